@@ -1,0 +1,3 @@
+#include "NiagaraCommon.h"
+
+DEFINE_LOG_CATEGORY(LogNiagara);

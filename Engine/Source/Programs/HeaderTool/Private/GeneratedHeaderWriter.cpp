@@ -1,0 +1,175 @@
+#include "GeneratedHeaderWriter.h"
+
+#include "CodeWriter.h"
+#include "GeneratedNames.h"
+#include "ReflectionFlags.h"
+
+#include <cctype>
+
+namespace
+{
+std::string UpperCase(const std::string& Text)
+{
+	std::string Upper;
+	for (const char Character : Text)
+	{
+		Upper += static_cast<char>(std::toupper(static_cast<unsigned char>(Character)));
+	}
+	return Upper;
+}
+
+std::string CompiledInFlags(const uint32 Flags)
+{
+	struct FNamedFlag
+	{
+		uint32 Flag;
+		const char* Name;
+	};
+	constexpr FNamedFlag Names[] = {{CLASS_Abstract, "CLASS_Abstract"},
+									{CLASS_DefaultConfig, "CLASS_DefaultConfig"},
+									{CLASS_Config, "CLASS_Config"},
+									{CLASS_Transient, "CLASS_Transient"}};
+	std::string Text;
+	for (const FNamedFlag& Named : Names)
+	{
+		if (Flags & Named.Flag)
+		{
+			Text += (Text.empty() ? "" : " | ") + std::string(Named.Name);
+		}
+	}
+	return Text.empty() ? "0" : Text;
+}
+
+std::string ApiOf(const FClassModel& Class)
+{
+	return Class.ApiMacro.empty() ? "NO_API" : Class.ApiMacro;
+}
+
+void WriteClassMacros(FCodeWriter& Writer, const FModuleInfo& Module, const FHeaderModel& Header,
+					  const FClassModel& Class)
+{
+	const std::string Prefix = FGeneratedNames::BodyMacroPrefix(Header.FileId, Class.GeneratedBodyLine);
+	const std::string& Name = Class.Name;
+	const std::string Api = ApiOf(Class);
+
+	std::vector<std::string> Wrappers;
+	for (const FFunctionModel* Function : Class.GetSortedFunctions())
+	{
+		Wrappers.push_back("\tDECLARE_FUNCTION(exec" + Function->Name + ");");
+	}
+	Writer.Macro(Prefix + "_RPC_WRAPPERS_NO_PURE_DECLS", Wrappers);
+	Writer.Line();
+
+	std::vector<std::string> InClass = {
+		"private:",
+		"\tstatic void StaticRegisterNatives" + Name + "();",
+		"\tfriend struct " + FGeneratedNames::ClassStatics(Name) + ";",
+		"public:",
+		"\tDECLARE_CLASS(" + Name + ", " + Class.BaseName + ", COMPILED_IN_FLAGS(" +
+			CompiledInFlags(Class.GetCompiledInFlags()) + "), CASTCLASS_None, TEXT(" + QuoteCString(Module.Package) +
+			"), " + Api + ")",
+		"\tDECLARE_SERIALIZER(" + Name + ")",
+	};
+	if (!Class.WithinClass.empty())
+	{
+		InClass.push_back("\tDECLARE_WITHIN(" + Class.WithinClass + ")");
+	}
+	if (!Class.ConfigName.empty())
+	{
+		InClass.push_back("\tstatic constexpr const TCHAR* StaticConfigName() { return TEXT(" +
+						  QuoteCString(Class.ConfigName) + "); }");
+	}
+	Writer.Macro(Prefix + "_INCLASS_NO_PURE_DECLS", InClass);
+	Writer.Line();
+
+	std::vector<std::string> Constructors;
+	if (!Class.bDeclaresConstructor)
+	{
+		// The move and copy constructors below would otherwise hide the implicit default one.
+		Constructors.push_back("\t" + Name + "() = default;");
+	}
+	Constructors.insert(Constructors.end(),
+						{
+							"private:",
+							"\t/** Private move- and copy-constructors, should never be used */",
+							"\t" + Name + "(" + Name + "&&);",
+							"\t" + Name + "(const " + Name + "&);",
+							"public:",
+							"\tDECLARE_VTABLE_PTR_HELPER_CTOR(" + Api + ", " + Name + ");",
+							"\tDEFINE_VTABLE_PTR_HELPER_CTOR_CALLER(" + Name + ");",
+							Class.bHasObjectInitializerConstructor
+								? "\tDEFINE_DEFAULT_OBJECT_INITIALIZER_CONSTRUCTOR_CALL(" + Name + ")"
+								: "\tDEFINE_DEFAULT_CONSTRUCTOR_CALL(" + Name + ")",
+						});
+	if (!Class.bDeclaresDestructor)
+	{
+		Constructors.push_back("\t" + Api + " virtual ~" + Name + "();");
+	}
+	Writer.Macro(Prefix + "_ENHANCED_CONSTRUCTORS", Constructors);
+	Writer.Line();
+
+	Writer.Macro(Prefix + "_GENERATED_BODY", {
+												 "PRAGMA_DISABLE_DEPRECATION_WARNINGS",
+												 "public:",
+												 "\t" + Prefix + "_RPC_WRAPPERS_NO_PURE_DECLS",
+												 "\t" + Prefix + "_INCLASS_NO_PURE_DECLS",
+												 "\t" + Prefix + "_ENHANCED_CONSTRUCTORS",
+												 "private:",
+												 "PRAGMA_ENABLE_DEPRECATION_WARNINGS",
+											 });
+	Writer.Line();
+	Writer.Line("template<> " + Module.GetApiMacro() + " UClass* StaticClass<class " + Name + ">();");
+	Writer.Line();
+}
+
+void WriteEnumDeclarations(FCodeWriter& Writer, const FModuleInfo& Module, const FEnumModel& Enum)
+{
+	std::vector<std::string> Enumerators;
+	for (const FEnumeratorModel& Enumerator : Enum.Enumerators)
+	{
+		Enumerators.push_back("\top(" + Enum.Name + "::" + Enumerator.Name + ")");
+	}
+	Writer.Macro("FOREACH_ENUM_" + UpperCase(Enum.Name) + "(op)", Enumerators);
+	Writer.Line("enum class " + Enum.Name + " : " + Enum.UnderlyingType + ";");
+	Writer.Line("template<> struct TIsUEnumClass<" + Enum.Name + "> { enum { Value = true }; };");
+	Writer.Line("template<> " + Module.GetApiMacro() + " UEnum* StaticEnum<" + Enum.Name + ">();");
+	Writer.Line();
+}
+} // namespace
+
+std::string FGeneratedHeaderWriter::Write(const FModuleInfo& Module, const FHeaderModel& Header)
+{
+	const std::string HeaderFile = Header.BaseName + ".h";
+	const std::string Guard = UpperCase(Module.Name) + "_" + Header.BaseName + "_generated_h";
+	FCodeWriter Writer;
+	Writer.Line("// Generated by HeaderTool from " + HeaderFile + ". Do not edit.");
+	Writer.Line("#include \"UObject/ObjectMacros.h\"");
+	Writer.Line("#include \"UObject/ScriptMacros.h\"");
+	Writer.Line();
+	Writer.Line("PRAGMA_DISABLE_DEPRECATION_WARNINGS");
+	Writer.Line("#ifdef " + Guard);
+	Writer.Line("#error \"" + Header.BaseName + ".generated.h already included, missing '#pragma once' in " +
+				HeaderFile + "\"");
+	Writer.Line("#endif");
+	Writer.Line("#define " + Guard);
+	Writer.Line();
+	for (const FClassModel& Class : Header.Classes)
+	{
+		WriteClassMacros(Writer, Module, Header, Class);
+	}
+	for (const FStructModel& Struct : Header.Structs)
+	{
+		// Nothing is generated for a struct yet; its GENERATED_BODY() expands to nothing.
+		Writer.Macro(FGeneratedNames::BodyMacroPrefix(Header.FileId, Struct.GeneratedBodyLine) + "_GENERATED_BODY", {});
+		Writer.Line();
+	}
+	for (const FEnumModel& Enum : Header.Enums)
+	{
+		WriteEnumDeclarations(Writer, Module, Enum);
+	}
+	Writer.Line("#undef CURRENT_FILE_ID");
+	Writer.Line("#define CURRENT_FILE_ID " + Header.FileId);
+	Writer.Line();
+	Writer.Line("PRAGMA_ENABLE_DEPRECATION_WARNINGS");
+	return Writer.GetText();
+}

@@ -1,0 +1,54 @@
+// FHeadlessGame: a game run without a window: an engine, a world with a level, frames of a fixed time, and
+// every log line and on-screen message printed with the game time.
+#pragma once
+
+#include "CoreMinimal.h"
+#include "Misc/OutputDevice.h"
+
+class UEngine;
+class UWorld;
+struct FOnScreenDebugMessageCall;
+
+enum class EGameOutcome : uint8
+{
+	// The game paused after showing "VICTORY!".
+	Victory,
+	// The game paused after showing "GAME OVER!".
+	GameOver,
+	// The frame limit was reached first.
+	TimeRanOut,
+	// The game paused without showing a result.
+	NoResult,
+};
+
+class FHeadlessGame : public FOutputDevice
+{
+public:
+	FHeadlessGame();
+	virtual ~FHeadlessGame() override;
+
+	// Creates the engine and the world and opens the level; false with a message when the level cannot be.
+	bool Open(const FString& LevelName, FString& OutError);
+
+	// Begins play and runs frames until the game pauses or MaxFrames have run.
+	EGameOutcome Run(int64 MaxFrames, float DeltaTime);
+
+	UWorld* GetWorld() const { return World; }
+	int64 GetFramesRun() const { return FramesRun; }
+	// "Victory", "Game over"...
+	static const TCHAR* DescribeOutcome(EGameOutcome Outcome);
+
+	// Prints a line with the game time: "[ 12.350] text".
+	void PrintLine(const FString& Text) const;
+
+	virtual void Serialize(const TCHAR* V, ELogVerbosity::Type Verbosity, const FName& Category) override;
+
+private:
+	void OnMessage(const FOnScreenDebugMessageCall& Call);
+
+	UEngine* Engine = nullptr;
+	UWorld* World = nullptr;
+	int64 FramesRun = 0;
+	bool bVictoryShown = false;
+	bool bGameOverShown = false;
+};

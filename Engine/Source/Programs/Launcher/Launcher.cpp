@@ -1,0 +1,108 @@
+// korvane: plays a level of the Korvane project headless. See FLauncherOptions::GetHelpText.
+
+#include "ActorDump.h"
+#include "Content/ContentLoader.h"
+#include "CoreGlobals.h"
+#include "HeadlessGame.h"
+#include "LauncherOptions.h"
+#include "Misc/OutputDeviceRedirector.h"
+#include "Modules/ModuleManager.h"
+#include "UObject/UObjectGlobals.h"
+
+#include <cstdio>
+
+namespace
+{
+constexpr int ExitVictory = 0;
+constexpr int ExitNoResult = 1;
+constexpr int ExitBadInput = 2;
+constexpr int ExitGameOver = 3;
+constexpr int ExitTimeRanOut = 4;
+
+int Fail(const FString& Message)
+{
+	std::fprintf(stderr, "korvane: error: %s\n", TCHAR_TO_UTF8(*Message));
+	return ExitBadInput;
+}
+
+int ExitCodeOf(const EGameOutcome Outcome)
+{
+	switch (Outcome)
+	{
+		case EGameOutcome::Victory:
+			return ExitVictory;
+		case EGameOutcome::GameOver:
+			return ExitGameOver;
+		case EGameOutcome::TimeRanOut:
+			return ExitTimeRanOut;
+		default:
+			return ExitNoResult;
+	}
+}
+
+// The package of the level argument: a "/Game/..." name as it is, a file under Content/ by its path.
+bool ResolveLevel(const FString& Level, FString& OutPackageName, FString& OutError)
+{
+	if (Level.StartsWith(TEXT("/Game/"), ESearchCase::CaseSensitive))
+	{
+		OutPackageName = Level;
+		return true;
+	}
+	if (Level.EndsWith(TEXT(".json"), ESearchCase::CaseSensitive))
+	{
+		return FContentLoader::FilenameToPackageName(Level, OutPackageName, OutError);
+	}
+	OutError = FString::Printf(TEXT("'%s' is neither a /Game/... level name nor a .json file"), *Level);
+	return false;
+}
+} // namespace
+
+int main(int ArgC, char** ArgV)
+{
+	FLauncherOptions Options;
+	FString Error;
+	if (!Options.Parse(ArgC - 1, ArgV + 1, Error))
+	{
+		return Fail(Error);
+	}
+	if (Options.bShowHelp)
+	{
+		std::fputs(TCHAR_TO_UTF8(*FLauncherOptions::GetHelpText()), stdout);
+		return 0;
+	}
+
+	// Log lines go to standard output with the game time, not to the console device.
+	GLog->SetConsoleEcho(false);
+
+	if (FContentLoader::FindProjectDir().IsEmpty())
+	{
+		return Fail(TEXT("cannot find the project: no Korvane.uproject in the working folder, the folder of korvane, "
+						 "or a folder above them"));
+	}
+	FString LevelPackage;
+	if (!ResolveLevel(Options.Level, LevelPackage, Error))
+	{
+		return Fail(Error);
+	}
+
+	ProcessNewlyLoadedUObjects();
+	FHeadlessGame Game;
+	if (!FModuleManager::Get().LoadModule(TEXT("Korvane")))
+	{
+		return Fail(TEXT("cannot load the game module Korvane (libKorvane.so beside korvane)"));
+	}
+	if (!Game.Open(LevelPackage, Error))
+	{
+		return Fail(Error);
+	}
+
+	const EGameOutcome Outcome = Game.Run(Options.GetFrameLimit(), Options.GetDeltaTime());
+	Game.PrintLine(FString::Printf(TEXT("Outcome: %s after %lld frames"), FHeadlessGame::DescribeOutcome(Outcome),
+								   (long long)Game.GetFramesRun()));
+
+	if (!Options.DumpFile.IsEmpty() && !WriteActorDump(Game.GetWorld(), Game.GetFramesRun(), Options.DumpFile, Error))
+	{
+		return Fail(Error);
+	}
+	return ExitCodeOf(Outcome);
+}

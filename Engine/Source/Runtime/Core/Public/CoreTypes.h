@@ -1,0 +1,6 @@
+// The basic types every engine header relies on.
+
+#pragma once
+
+#include "HAL/Platform.h"
+#include "Misc/CoreMiscDefines.h"

@@ -1,0 +1,7 @@
+// FPlatformMisc: this platform's miscellany, which is the generic implementation.
+
+#pragma once
+
+#include "GenericPlatform/GenericPlatformMisc.h"
+
+typedef FGenericPlatformMisc FPlatformMisc;

@@ -1,0 +1,5 @@
+// FRotationMatrix lives with TMatrix.
+
+#pragma once
+
+#include "Math/Matrix.h"

@@ -1,0 +1,5 @@
+// FRotationTranslationMatrix lives with TMatrix.
+
+#pragma once
+
+#include "Math/Matrix.h"

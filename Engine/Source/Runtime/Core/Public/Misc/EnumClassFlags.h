@@ -1,0 +1,80 @@
+// Bitwise operators for enum classes used as flag sets, and the flag tests that go with them.
+
+#pragma once
+
+#include "CoreTypes.h"
+
+#include <type_traits>
+
+#define ENUM_CLASS_FLAGS(Enum)                                                                                         \
+	inline Enum& operator|=(Enum& Lhs, Enum Rhs)                                                                       \
+	{                                                                                                                  \
+		return Lhs = (Enum)((std::underlying_type_t<Enum>)Lhs | (std::underlying_type_t<Enum>)Rhs);                    \
+	}                                                                                                                  \
+	inline Enum& operator&=(Enum& Lhs, Enum Rhs)                                                                       \
+	{                                                                                                                  \
+		return Lhs = (Enum)((std::underlying_type_t<Enum>)Lhs & (std::underlying_type_t<Enum>)Rhs);                    \
+	}                                                                                                                  \
+	inline Enum& operator^=(Enum& Lhs, Enum Rhs)                                                                       \
+	{                                                                                                                  \
+		return Lhs = (Enum)((std::underlying_type_t<Enum>)Lhs ^ (std::underlying_type_t<Enum>)Rhs);                    \
+	}                                                                                                                  \
+	inline constexpr Enum operator|(Enum Lhs, Enum Rhs)                                                                \
+	{                                                                                                                  \
+		return (Enum)((std::underlying_type_t<Enum>)Lhs | (std::underlying_type_t<Enum>)Rhs);                          \
+	}                                                                                                                  \
+	inline constexpr Enum operator&(Enum Lhs, Enum Rhs)                                                                \
+	{                                                                                                                  \
+		return (Enum)((std::underlying_type_t<Enum>)Lhs & (std::underlying_type_t<Enum>)Rhs);                          \
+	}                                                                                                                  \
+	inline constexpr Enum operator^(Enum Lhs, Enum Rhs)                                                                \
+	{                                                                                                                  \
+		return (Enum)((std::underlying_type_t<Enum>)Lhs ^ (std::underlying_type_t<Enum>)Rhs);                          \
+	}                                                                                                                  \
+	inline constexpr bool operator!(Enum E)                                                                            \
+	{                                                                                                                  \
+		return !(std::underlying_type_t<Enum>)E;                                                                       \
+	}                                                                                                                  \
+	inline constexpr Enum operator~(Enum E)                                                                            \
+	{                                                                                                                  \
+		return (Enum) ~(std::underlying_type_t<Enum>)E;                                                                \
+	}
+
+// For an enum declared inside a class: befriends the operators that ENUM_CLASS_FLAGS defines outside.
+#define FRIEND_ENUM_CLASS_FLAGS(Enum)                                                                                  \
+	friend Enum& operator|=(Enum& Lhs, Enum Rhs);                                                                      \
+	friend Enum& operator&=(Enum& Lhs, Enum Rhs);                                                                      \
+	friend Enum& operator^=(Enum& Lhs, Enum Rhs);                                                                      \
+	friend constexpr Enum operator|(Enum Lhs, Enum Rhs);                                                               \
+	friend constexpr Enum operator&(Enum Lhs, Enum Rhs);                                                               \
+	friend constexpr Enum operator^(Enum Lhs, Enum Rhs);                                                               \
+	friend constexpr bool operator!(Enum E);                                                                           \
+	friend constexpr Enum operator~(Enum E);
+
+template<typename Enum>
+constexpr bool EnumHasAllFlags(Enum Flags, Enum Contains)
+{
+	using UnderlyingType = std::underlying_type_t<Enum>;
+	return ((UnderlyingType)Flags & (UnderlyingType)Contains) == (UnderlyingType)Contains;
+}
+
+template<typename Enum>
+constexpr bool EnumHasAnyFlags(Enum Flags, Enum Contains)
+{
+	using UnderlyingType = std::underlying_type_t<Enum>;
+	return ((UnderlyingType)Flags & (UnderlyingType)Contains) != 0;
+}
+
+template<typename Enum>
+void EnumAddFlags(Enum& Flags, Enum FlagsToAdd)
+{
+	using UnderlyingType = std::underlying_type_t<Enum>;
+	Flags = (Enum)((UnderlyingType)Flags | (UnderlyingType)FlagsToAdd);
+}
+
+template<typename Enum>
+void EnumRemoveFlags(Enum& Flags, Enum FlagsToRemove)
+{
+	using UnderlyingType = std::underlying_type_t<Enum>;
+	Flags = (Enum)((UnderlyingType)Flags & ~(UnderlyingType)FlagsToRemove);
+}

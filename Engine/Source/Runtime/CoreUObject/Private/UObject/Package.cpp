@@ -1,0 +1,3 @@
+#include "UObject/Package.h"
+
+DEFINE_VTABLE_PTR_HELPER_CTOR(UPackage);

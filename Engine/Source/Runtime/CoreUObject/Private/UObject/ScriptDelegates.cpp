@@ -1,0 +1,218 @@
+#include "UObject/ScriptDelegates.h"
+
+#include "UObject/Class.h"
+
+namespace UE::CoreUObject::Private
+{
+void CheckDynamicBinding(const UObject* Object, FName FunctionName, int32 ExpectedParmsSize)
+{
+	checkf(Object, TEXT("Binding %s to a null object"), *FunctionName.ToString());
+	const UFunction* Function = Object->FindFunction(FunctionName);
+	checkf(Function, TEXT("Cannot bind %s: %s has no reflected function of that name (is it a UFUNCTION?)"),
+		   *FunctionName.ToString(), *Object->GetFullName());
+	checkf(Function->ParmsSize == ExpectedParmsSize,
+		   TEXT("Cannot bind %s of %s: its parameters take %d bytes, the delegate passes %d (the signatures differ)"),
+		   *FunctionName.ToString(), *Object->GetClass()->GetName(), (int32)Function->ParmsSize, ExpectedParmsSize);
+}
+
+FName TrimMemberFunctionName(const TCHAR* InMacroFunctionName)
+{
+	const FString Spelling(InMacroFunctionName);
+	const int32 Separator = Spelling.Find(TEXT("::"), ESearchCase::CaseSensitive, ESearchDir::FromEnd);
+	FString Name = Separator == INDEX_NONE ? Spelling : Spelling.Mid(Separator + 2);
+	Name.TrimStartAndEndInline();
+	return FName(*Name);
+}
+} // namespace UE::CoreUObject::Private
+
+void FScriptDelegate::BindUFunction(UObject* InObject, const FName& InFunctionName)
+{
+	Object = InObject;
+	FunctionName = InFunctionName;
+}
+
+void FScriptDelegate::Unbind()
+{
+	Object.Reset();
+	FunctionName = FName();
+}
+
+bool FScriptDelegate::IsBound() const
+{
+	const UObject* BoundObject = Object.Get();
+	return BoundObject && !FunctionName.IsNone() && BoundObject->FindFunction(FunctionName) != nullptr;
+}
+
+bool FScriptDelegate::IsBoundToObject(const void* InUserObject) const
+{
+	return InUserObject && Object.Get() == InUserObject;
+}
+
+bool FScriptDelegate::IsBoundToObjectEvenIfUnreachable(const void* InUserObject) const
+{
+	return InUserObject && Object.Get(true) == InUserObject;
+}
+
+bool FScriptDelegate::IsCompactable() const
+{
+	return FunctionName.IsNone() || Object.Get() == nullptr;
+}
+
+UObject* FScriptDelegate::GetUObject() const
+{
+	return Object.Get();
+}
+
+UObject* FScriptDelegate::GetUObjectEvenIfUnreachable() const
+{
+	return Object.Get(true);
+}
+
+FString FScriptDelegate::ToString() const
+{
+	const UObject* BoundObject = Object.Get();
+	return BoundObject ? BoundObject->GetPathName() + TEXT(".") + FunctionName.ToString() : FString(TEXT("<Unbound>"));
+}
+
+bool FScriptDelegate::operator==(const FScriptDelegate& Other) const
+{
+	return Object == Other.Object && FunctionName == Other.FunctionName;
+}
+
+void FScriptDelegate::ProcessDelegateInternal(void* Parameters) const
+{
+	UObject* BoundObject = Object.Get();
+	checkf(BoundObject && !FunctionName.IsNone(), TEXT("ProcessDelegate called on an unbound delegate (%s)"),
+		   *FunctionName.ToString());
+	BoundObject->ProcessEvent(BoundObject->FindFunctionChecked(FunctionName), Parameters);
+}
+
+bool FMulticastScriptDelegate::IsBound() const
+{
+	for (const FScriptDelegate& Delegate : InvocationList)
+	{
+		if (Delegate.GetUObject())
+		{
+			return true;
+		}
+	}
+	return false;
+}
+
+bool FMulticastScriptDelegate::Contains(const FScriptDelegate& InDelegate) const
+{
+	return InvocationList.Contains(InDelegate);
+}
+
+bool FMulticastScriptDelegate::Contains(const UObject* InObject, FName InFunctionName) const
+{
+	for (const FScriptDelegate& Delegate : InvocationList)
+	{
+		if (Delegate.GetFunctionName() == InFunctionName && Delegate.IsBoundToObjectEvenIfUnreachable(InObject))
+		{
+			return true;
+		}
+	}
+	return false;
+}
+
+void FMulticastScriptDelegate::Add(const FScriptDelegate& InDelegate)
+{
+	CompactInvocationList();
+	InvocationList.Add(InDelegate);
+}
+
+void FMulticastScriptDelegate::AddUnique(const FScriptDelegate& InDelegate)
+{
+	CompactInvocationList();
+	if (!InvocationList.Contains(InDelegate))
+	{
+		InvocationList.Add(InDelegate);
+	}
+}
+
+void FMulticastScriptDelegate::Remove(const FScriptDelegate& InDelegate)
+{
+	InvocationList.RemoveSingle(InDelegate);
+	CompactInvocationList();
+}
+
+void FMulticastScriptDelegate::Remove(const UObject* InObject, FName InFunctionName)
+{
+	for (int32 Index = 0; Index < InvocationList.Num(); ++Index)
+	{
+		const FScriptDelegate& Delegate = InvocationList[Index];
+		if (Delegate.GetFunctionName() == InFunctionName && Delegate.IsBoundToObjectEvenIfUnreachable(InObject))
+		{
+			InvocationList.RemoveAt(Index);
+			break;
+		}
+	}
+	CompactInvocationList();
+}
+
+void FMulticastScriptDelegate::RemoveAll(const UObject* Object)
+{
+	for (int32 Index = InvocationList.Num() - 1; Index >= 0; --Index)
+	{
+		if (InvocationList[Index].IsBoundToObjectEvenIfUnreachable(Object))
+		{
+			InvocationList.RemoveAt(Index);
+		}
+	}
+	CompactInvocationList();
+}
+
+void FMulticastScriptDelegate::Clear()
+{
+	InvocationList.Empty();
+}
+
+TArray<UObject*> FMulticastScriptDelegate::GetAllObjects() const
+{
+	TArray<UObject*> Objects;
+	for (const FScriptDelegate& Delegate : InvocationList)
+	{
+		if (UObject* Object = Delegate.GetUObject())
+		{
+			Objects.Add(Object);
+		}
+	}
+	return Objects;
+}
+
+FString FMulticastScriptDelegate::ToString() const
+{
+	FString Result = TEXT("(");
+	for (int32 Index = 0; Index < InvocationList.Num(); ++Index)
+	{
+		Result += (Index ? TEXT(", ") : TEXT("")) + InvocationList[Index].ToString();
+	}
+	return Result + TEXT(")");
+}
+
+void FMulticastScriptDelegate::ProcessMulticastDelegateInternal(void* Parameters) const
+{
+	const TArray<FScriptDelegate> Snapshot = InvocationList;
+	for (const FScriptDelegate& Delegate : Snapshot)
+	{
+		UObject* Object = Delegate.GetUObject();
+		if (!Object)
+		{
+			continue;
+		}
+		Object->ProcessEvent(Object->FindFunctionChecked(Delegate.GetFunctionName()), Parameters);
+	}
+	CompactInvocationList();
+}
+
+void FMulticastScriptDelegate::CompactInvocationList() const
+{
+	for (int32 Index = InvocationList.Num() - 1; Index >= 0; --Index)
+	{
+		if (InvocationList[Index].IsCompactable())
+		{
+			InvocationList.RemoveAt(Index);
+		}
+	}
+}

@@ -1,0 +1,3 @@
+#include "Engine/GameEngine.h"
+
+UGameEngine::UGameEngine() = default;

@@ -1,0 +1,8 @@
+#include "GameFramework/Pawn.h"
+
+#include "GameFramework/Controller.h"
+
+APawn::APawn()
+{
+	PrimaryActorTick.bCanEverTick = true;
+}

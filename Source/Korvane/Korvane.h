@@ -1,0 +1,4 @@
+// The Korvane game module.
+#pragma once
+
+#include "CoreMinimal.h"
