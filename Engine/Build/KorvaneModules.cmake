@@ -3,6 +3,11 @@
 # Warnings are errors in everything we write.
 function(korvane_warnings Target)
 	target_compile_options(${Target} PRIVATE -Wall -Wextra -Werror -Wno-unused-parameter)
+	# GCC 12 at -O3 reports overlapping copies inside libstdc++'s own string concatenation (a known false
+	# positive, fixed in GCC 13); it would stop Release builds of any code that adds strings.
+	if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+		target_compile_options(${Target} PRIVATE -Wno-restrict)
+	endif()
 endfunction()
 
 # Runs the header tool over the reflected headers of a module and adds the generated units to it.

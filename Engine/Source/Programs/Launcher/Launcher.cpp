@@ -3,6 +3,7 @@
 #include "ActorDump.h"
 #include "Content/ContentLoader.h"
 #include "CoreGlobals.h"
+#include "HUDTextPrinter.h"
 #include "HeadlessGame.h"
 #include "LauncherOptions.h"
 #include "Misc/OutputDeviceRedirector.h"
@@ -87,6 +88,7 @@ int main(int ArgC, char** ArgV)
 
 	ProcessNewlyLoadedUObjects();
 	FHeadlessGame Game;
+	const FHUDTextPrinter HUDTextPrinter(Game);
 	if (!FModuleManager::Get().LoadModule(TEXT("Korvane")))
 	{
 		return Fail(TEXT("cannot load the game module Korvane (libKorvane.so beside korvane)"));

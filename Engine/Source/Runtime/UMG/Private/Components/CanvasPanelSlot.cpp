@@ -1,0 +1,3 @@
+#include "Components/CanvasPanelSlot.h"
+
+UCanvasPanelSlot::UCanvasPanelSlot() {}

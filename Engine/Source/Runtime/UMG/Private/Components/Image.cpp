@@ -1,0 +1,3 @@
+#include "Components/Image.h"
+
+UImage::UImage() {}
