@@ -4,6 +4,7 @@
 #include "CoreGlobals.h"
 #include "Engine/GameEngine.h"
 #include "Engine/World.h"
+#include "InputScript.h"
 #include "EngineGlobals.h"
 #include "Misc/OutputDeviceHelper.h"
 #include "Misc/OutputDeviceRedirector.h"
@@ -49,6 +50,11 @@ EGameOutcome FHeadlessGame::Run(const int64 MaxFrames, const float DeltaTime)
 	World->BeginPlay();
 	while (FramesRun < MaxFrames && !World->IsPaused())
 	{
+		if (InputScript)
+		{
+			// The game time the coming frame will have.
+			InputScript->ApplyDue(World->GetTimeSeconds() + DeltaTime, World->GetFirstPlayerController());
+		}
 		World->Tick(LEVELTICK_All, DeltaTime);
 		++FramesRun;
 	}

@@ -5,6 +5,7 @@
 #include "CoreMinimal.h"
 #include "Misc/OutputDevice.h"
 
+class FInputScript;
 class UEngine;
 class UWorld;
 struct FOnScreenDebugMessageCall;
@@ -33,6 +34,9 @@ public:
 	// Begins play and runs frames until the game pauses or MaxFrames have run.
 	EGameOutcome Run(int64 MaxFrames, float DeltaTime);
 
+	// Key events for player 0, applied at the start of each frame that has reached their time.
+	void SetInputScript(FInputScript* InInputScript) { InputScript = InInputScript; }
+
 	UWorld* GetWorld() const { return World; }
 	int64 GetFramesRun() const { return FramesRun; }
 	// "Victory", "Game over"...
@@ -48,6 +52,7 @@ private:
 
 	UEngine* Engine = nullptr;
 	UWorld* World = nullptr;
+	FInputScript* InputScript = nullptr;
 	int64 FramesRun = 0;
 	bool bVictoryShown = false;
 	bool bGameOverShown = false;

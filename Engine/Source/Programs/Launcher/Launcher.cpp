@@ -5,6 +5,7 @@
 #include "CoreGlobals.h"
 #include "HUDTextPrinter.h"
 #include "HeadlessGame.h"
+#include "InputScript.h"
 #include "LauncherOptions.h"
 #include "Misc/OutputDeviceRedirector.h"
 #include "Modules/ModuleManager.h"
@@ -85,6 +86,11 @@ int main(int ArgC, char** ArgV)
 	{
 		return Fail(Error);
 	}
+	FInputScript InputScript;
+	if (!Options.InputFile.IsEmpty() && !InputScript.LoadFromFile(Options.InputFile, Error))
+	{
+		return Fail(Error);
+	}
 
 	ProcessNewlyLoadedUObjects();
 	FHeadlessGame Game;
@@ -98,6 +104,7 @@ int main(int ArgC, char** ArgV)
 		return Fail(Error);
 	}
 
+	Game.SetInputScript(&InputScript);
 	const EGameOutcome Outcome = Game.Run(Options.GetFrameLimit(), Options.GetDeltaTime());
 	Game.PrintLine(FString::Printf(TEXT("Outcome: %s after %lld frames"), FHeadlessGame::DescribeOutcome(Outcome),
 								   (long long)Game.GetFramesRun()));

@@ -95,6 +95,14 @@ bool FLauncherOptions::Parse(const int32 ArgC, const char* const* ArgV, FString&
 			}
 			DumpFile = UTF8_TO_TCHAR(Value);
 		}
+		else if (Argument == "--input")
+		{
+			if (!NextValue(Value))
+			{
+				return false;
+			}
+			InputFile = UTF8_TO_TCHAR(Value);
+		}
 		else if (Argument.starts_with("-"))
 		{
 			OutError = FString::Printf(TEXT("unknown option '%s' (see --help)"), UTF8_TO_TCHAR(Argument.c_str()));
@@ -143,6 +151,11 @@ FString FLauncherOptions::GetHelpText()
 				"  --frames N      stop after N frames\n"
 				"  --dump FILE     at the end, write every live actor (class, name, location and reflected\n"
 				"                  properties) to FILE as JSON\n"
+				"  --input FILE    feed player 0 the timed key events of FILE, one per line:\n"
+				"                  '<seconds> press <Key>' or '<seconds> release <Key>' (keys as the engine\n"
+				"                  names them: W, A, S, D, Up, SpaceBar, Escape...); '#' starts a comment.\n"
+				"                  Each event applies at the start of the first frame whose game time has\n"
+				"                  reached its time; a malformed line is refused (exit status 2)\n"
 				"  --help          show this text\n"
 				"\n"
 				"Output: each log line and each on-screen message (when it appears or its text changes), with the\n"

@@ -14,6 +14,8 @@ struct FLauncherOptions
 	int64 MaxFrames = 0;
 	// Where to write the actor snapshot; empty for none.
 	FString DumpFile;
+	// A script of timed key events for player 0; empty for none.
+	FString InputFile;
 	bool bShowHelp = false;
 
 	// Without a limit the game runs this long at most.

@@ -231,11 +231,12 @@ bool FHeaderParser::ParseTypeHead(const FToken& Macro, const char* Keyword, FCla
 			Advance();
 			OutClass.BaseName = Advance().Text;
 		}
-		if (Peek().Is(","))
+		// Further bases (native interfaces such as INavAgentInterface) are C++ only: the first base is the
+		// reflected one.
+		while (Peek().Is(","))
 		{
-			Error(Peek().Line,
-				  "'" + OutClass.Name + "' has more than one base class; only single inheritance can be reflected");
-			while (!Peek().IsEnd() && !Peek().Is("{") && !Peek().Is(";"))
+			Advance();
+			while (!Peek().IsEnd() && !Peek().Is(",") && !Peek().Is("{") && !Peek().Is(";"))
 			{
 				Advance();
 			}

@@ -1,5 +1,6 @@
 #include "Engine/HitResult.h"
 
+#include "Components/PrimitiveComponent.h"
 #include "GameFramework/Actor.h"
 #include "UObject/GeneratedCppIncludes.h"
 
@@ -18,6 +19,19 @@ void FHitResult::Reset(const float InTime, const bool bPreserveTraceData)
 AActor* FHitResult::GetActor() const
 {
 	return Actor.Get();
+}
+
+UPrimitiveComponent* FHitResult::GetComponent() const
+{
+	return Component.Get();
+}
+
+FHitResult FHitResult::GetReversedHit(const FHitResult& Hit)
+{
+	FHitResult Result(Hit);
+	Result.Normal = -Result.Normal;
+	Result.ImpactNormal = -Result.ImpactNormal;
+	return Result;
 }
 
 // The struct's reflection, written by hand as the header tool would for a USTRUCT: the value members a hit

@@ -12,7 +12,7 @@
 #include "UObject/UObjectGlobals.h"
 #include "UObject/UObjectHash.h"
 
-UWorld::UWorld() : TimerManager(MakeUnique<FTimerManager>()) {}
+UWorld::UWorld() : TimerManager(MakeUnique<FTimerManager>()), PhysicsScene(MakeUnique<FPhysScene>()) {}
 
 // ----------------------------------------------------------------------------------------------
 // Creation and teardown.
@@ -38,6 +38,7 @@ UWorld* UWorld::CreateWorld(const EWorldType::Type InWorldType, const bool bInfo
 	NewWorld->WorldType = InWorldType;
 	NewWorld->PersistentLevel = NewObject<ULevel>(NewWorld, ULevel::StaticClass(), TEXT("PersistentLevel"));
 	NewWorld->PersistentLevel->OwningWorld = NewWorld;
+	NewWorld->CreateLineBatchers();
 
 	UE_LOG(LogWorld, Log, TEXT("Created world %s"), *NewWorld->GetPathName());
 	return NewWorld;
@@ -93,6 +94,7 @@ void UWorld::BeginPlay()
 		return;
 	}
 	UE_LOG(LogWorld, Log, TEXT("Bringing world %s up for play"), *GetPathName());
+	StartPlayersForPlay();
 	// Actors placed while this runs (spawned by a BeginPlay) are reached at the end of the list.
 	for (int32 Index = 0; Index < Actors.Num(); ++Index)
 	{
@@ -132,6 +134,7 @@ void UWorld::Tick(const ELevelTick TickType, const float DeltaSeconds)
 	{
 		GEngine->TickOnScreenDebugMessages(DeltaSeconds);
 	}
+	TickLineBatchers(DeltaSeconds);
 
 	// A pause asked for during this frame takes effect from the next one.
 	const bool bPaused = bGamePaused;

@@ -1,6 +1,6 @@
 #include "GameFramework/Info.h"
 
-AInfo::AInfo()
+AInfo::AInfo(const FObjectInitializer& ObjectInitializer) : Super(ObjectInitializer)
 {
 	PrimaryActorTick.bCanEverTick = false;
 }

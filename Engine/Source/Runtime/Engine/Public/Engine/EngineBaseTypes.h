@@ -72,3 +72,14 @@ struct ENGINE_API FActorComponentTickFunction : public FTickFunction
 
 	virtual void ExecuteTick(float DeltaTime, ELevelTick TickType) override;
 };
+
+// What happened to a key, as the platform (or a test, or a script) reports it to a player's input.
+enum EInputEvent : int
+{
+	IE_Pressed = 0,
+	IE_Released = 1,
+	IE_Repeat = 2,
+	IE_DoubleClick = 3,
+	IE_Axis = 4,
+	IE_MAX = 5,
+};

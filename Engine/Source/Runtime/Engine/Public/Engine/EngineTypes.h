@@ -116,3 +116,39 @@ struct ENGINE_API FDetachmentTransformRules
 	EDetachmentRule ScaleRule;
 	bool bCallModify;
 };
+
+// Whether a primitive component takes part in queries (overlaps, traces, sweeps) and in physics.
+namespace ECollisionEnabled
+{
+enum Type : int
+{
+	// Neither queries nor physics.
+	NoCollision,
+	// Queries only: what an overlap trigger needs.
+	QueryOnly,
+	// Physics only: invisible to queries, so it never overlaps.
+	PhysicsOnly,
+	// Both.
+	QueryAndPhysics,
+};
+} // namespace ECollisionEnabled
+
+inline bool CollisionEnabledHasQuery(const ECollisionEnabled::Type CollisionEnabled)
+{
+	return CollisionEnabled == ECollisionEnabled::QueryOnly || CollisionEnabled == ECollisionEnabled::QueryAndPhysics;
+}
+
+inline bool CollisionEnabledHasPhysics(const ECollisionEnabled::Type CollisionEnabled)
+{
+	return CollisionEnabled == ECollisionEnabled::PhysicsOnly || CollisionEnabled == ECollisionEnabled::QueryAndPhysics;
+}
+
+// How a primitive responds to others. A pair responds with the weaker of its two responses: overlap against
+// block is an overlap.
+enum ECollisionResponse : int
+{
+	ECR_Ignore,
+	ECR_Overlap,
+	ECR_Block,
+	ECR_MAX,
+};

@@ -5,6 +5,7 @@
 #include "UObject/WeakObjectPtrTemplates.h"
 
 class AActor;
+class UPrimitiveComponent;
 class UScriptStruct;
 
 struct ENGINE_API FHitResult
@@ -32,6 +33,8 @@ struct ENGINE_API FHitResult
 	bool bStartPenetrating = false;
 	// The actor hit.
 	TWeakObjectPtr<AActor> Actor;
+	// The component hit.
+	TWeakObjectPtr<UPrimitiveComponent> Component;
 
 	FHitResult() = default;
 	explicit FHitResult(float InTime) : Time(InTime) {}
@@ -42,6 +45,10 @@ struct ENGINE_API FHitResult
 	void Reset(float InTime = 1.0f, bool bPreserveTraceData = true);
 
 	AActor* GetActor() const;
+	UPrimitiveComponent* GetComponent() const;
+
+	// The same hit seen from the other side: its normals reversed.
+	static FHitResult GetReversedHit(const FHitResult& Hit);
 
 	// Its reflected struct, "/Script/Engine.HitResult".
 	static UScriptStruct* StaticStruct();

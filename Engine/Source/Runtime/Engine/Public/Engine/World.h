@@ -9,6 +9,7 @@
 #include "Engine/EngineBaseTypes.h"
 #include "Engine/EngineTypes.h"
 #include "GameFramework/Actor.h"
+#include "Physics/PhysScene.h"
 #include "TimerManager.h"
 #include "World.generated.h"
 
@@ -17,6 +18,9 @@ class AGameModeBase;
 class APawn;
 class APlayerController;
 class ULevel;
+class ULineBatchComponent;
+class ULocalPlayer;
+class UPlayer;
 class UPackage;
 
 namespace EWorldType
@@ -95,6 +99,15 @@ public:
 	// The level the world's actors live in.
 	UPROPERTY(Transient)
 	TObjectPtr<ULevel> PersistentLevel;
+
+	// The debug lines (DrawDebugLine): those of the current frame, the persistent and timed ones, and those
+	// drawn in front of everything. Each frame advances them when it begins: the lines of the last frame go.
+	UPROPERTY(Transient)
+	TObjectPtr<ULineBatchComponent> LineBatcher;
+	UPROPERTY(Transient)
+	TObjectPtr<ULineBatchComponent> PersistentLineBatcher;
+	UPROPERTY(Transient)
+	TObjectPtr<ULineBatchComponent> ForegroundLineBatcher;
 
 	EWorldType::Type WorldType = EWorldType::None;
 
@@ -184,6 +197,9 @@ public:
 
 	FTimerManager& GetTimerManager() const { return *TimerManager; }
 
+	// The collision scene of the world's primitive components (their overlaps).
+	FPhysScene* GetPhysicsScene() const { return PhysicsScene.Get(); }
+
 	// Game time: the sum of the frame times of the frames the world was not paused in.
 	double GetTimeSeconds() const { return TimeSeconds; }
 	// The sum of every frame time, paused or not.
@@ -211,6 +227,22 @@ public:
 	TSubclassOf<AGameModeBase> GetDefaultGameMode() const { return DefaultGameMode; }
 	void SetDefaultGameMode(TSubclassOf<AGameModeBase> InGameMode) { DefaultGameMode = InGameMode; }
 
+	// Play with a game mode. With a default game mode class, BeginPlay first spawns the game mode and logs
+	// local player 0 in (its controller, and its pawn possessed), then the placed actors begin play.
+	AGameModeBase* GetAuthGameMode() const { return AuthorityGameMode; }
+	template<class T>
+	T* GetAuthGameMode() const
+	{
+		return Cast<T>(AuthorityGameMode.Get());
+	}
+	// Spawns the game mode of the default game mode class; false when there is none or it cannot be spawned.
+	bool SetGameMode();
+	// Logs a player in through the game mode: it gets a player controller (null, with a message, when the game
+	// mode refuses), and the game mode starts it.
+	APlayerController* SpawnPlayActor(UPlayer* NewPlayer, FString& Error);
+	// The local player of the first player controller that has one, or null.
+	ULocalPlayer* GetFirstLocalPlayerFromController() const;
+
 	ULevel* GetCurrentLevel() const { return PersistentLevel; }
 	virtual UWorld* GetWorld() const override { return const_cast<UWorld*>(this); }
 
@@ -222,6 +254,10 @@ private:
 
 	// Frame steps.
 	void TickPlayerInput(float DeltaSeconds, bool bPaused);
+	void TickLineBatchers(float DeltaSeconds);
+	void CreateLineBatchers();
+	// The game mode and local player 0, before the placed actors begin play.
+	void StartPlayersForPlay();
 	void TickActors(ELevelTick TickType, float DeltaSeconds, bool bPaused, int32 NumActorsToTick);
 	void FreeDestroyedActors();
 
@@ -230,6 +266,7 @@ private:
 	const TArray<UClass*>& GetClassesMatching(const UClass* Class) const;
 
 	TUniquePtr<FTimerManager> TimerManager;
+	TUniquePtr<FPhysScene> PhysicsScene;
 	// Actors that entered the world, in that order (destroyed ones until the end of the frame).
 	TArray<AActor*> Actors;
 	// The same actors by exact class, each list in the order they entered.
@@ -240,6 +277,8 @@ private:
 	TArray<TWeakObjectPtr<AController>> ControllerList;
 	TArray<UActorComponent*> ComponentTickScratch;
 	TSubclassOf<AGameModeBase> DefaultGameMode;
+	UPROPERTY(Transient)
+	TObjectPtr<AGameModeBase> AuthorityGameMode;
 	FOnWorldPauseChanged PauseChangedEvent;
 	uint64 NextSpawnOrder = 1;
 	uint64 FrameNumber = 0;

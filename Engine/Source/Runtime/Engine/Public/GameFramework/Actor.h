@@ -14,6 +14,7 @@
 
 class APawn;
 class ULevel;
+class UInputComponent;
 class UWorld;
 class FTimerManager;
 
@@ -35,6 +36,10 @@ public:
 	// Seconds the actor lives after it begins play; 0 forever.
 	UPROPERTY(EditAnywhere, BlueprintReadOnly, Category = Actor)
 	float InitialLifeSpan = 0.0f;
+
+	// The component the actor's player input is bound to: a possessed pawn's, a player controller's own.
+	UPROPERTY(DuplicateTransient)
+	TObjectPtr<UInputComponent> InputComponent;
 
 	// Play.
 	// Runs BeginPlay (once) and starts the actor's and its components' ticks.

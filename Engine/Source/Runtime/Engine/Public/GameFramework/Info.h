@@ -13,5 +13,5 @@ class ENGINE_API AInfo : public AActor
 	GENERATED_BODY()
 
 public:
-	AInfo();
+	AInfo(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
 };

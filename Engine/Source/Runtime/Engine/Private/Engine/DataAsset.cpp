@@ -1,0 +1,3 @@
+#include "Engine/DataAsset.h"
+
+UDataAsset::UDataAsset() = default;

@@ -1,0 +1,7 @@
+#include "Subsystems/Subsystem.h"
+
+#include "Subsystems/LocalPlayerSubsystem.h"
+
+USubsystem::USubsystem() = default;
+
+ULocalPlayerSubsystem::ULocalPlayerSubsystem() = default;

@@ -1,0 +1,8 @@
+#include "TestGameMode.h"
+
+#include "TestPossessionPawn.h"
+
+ATestGameMode::ATestGameMode()
+{
+	DefaultPawnClass = ATestPossessionPawn::StaticClass();
+}

@@ -1,0 +1,6 @@
+#include "TestSpectatorGameMode.h"
+
+ATestSpectatorGameMode::ATestSpectatorGameMode()
+{
+	bStartPlayersAsSpectators = true;
+}

@@ -1,0 +1,96 @@
+// The fixture of the Enhanced Input tests: a world playing with a game mode whose player 0 possesses an
+// AInputRecordingPawn, the player's Enhanced Input subsystem, and actions and contexts made for the test.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "CoreMinimal.h"
+#include "Engine/LocalPlayer.h"
+#include "EnhancedInputComponent.h"
+#include "EnhancedInputSubsystems.h"
+#include "EnhancedPlayerInput.h"
+#include "GameFramework/PlayerController.h"
+#include "InputAction.h"
+#include "InputMappingContext.h"
+#include "InputModifiers.h"
+#include "InputRecordingPawn.h"
+#include "InputTestGameMode.h"
+#include "Support/TestPlayer.h"
+#include "Support/TestPrinters.h"
+#include "Support/TestWorld.h"
+#include "UObject/Package.h"
+
+class FEnhancedInputTest : public ::testing::Test
+{
+protected:
+	FEnhancedInputTest()
+	{
+		Test.GetWorld()->SetDefaultGameMode(AInputTestGameMode::StaticClass());
+		Test.BeginPlay();
+		Pawn = Player.GetPawn<AInputRecordingPawn>();
+		APlayerController* const Controller = Player.GetController();
+		Subsystem = Controller
+						? ULocalPlayer::GetSubsystem<UEnhancedInputLocalPlayerSubsystem>(Controller->GetLocalPlayer())
+						: nullptr;
+	}
+
+	virtual ~FEnhancedInputTest() override
+	{
+		// Goes with the world's teardown.
+		for (UObject* const Object : Made)
+		{
+			Object->MarkAsGarbage();
+		}
+	}
+
+	virtual void SetUp() override
+	{
+		ASSERT_NE(Pawn, nullptr);
+		ASSERT_NE(Pawn->GetEnhancedInputComponent(), nullptr);
+		ASSERT_NE(Subsystem, nullptr);
+	}
+
+	UInputAction* MakeAction(const TCHAR* Name, EInputActionValueType ValueType)
+	{
+		UInputAction* const Action =
+			NewObject<UInputAction>(GetTransientPackage(), UInputAction::StaticClass(),
+									MakeUniqueObjectName(GetTransientPackage(), nullptr, Name));
+		Action->ValueType = ValueType;
+		Made.Add(Action);
+		return Action;
+	}
+
+	UInputMappingContext* MakeContext()
+	{
+		UInputMappingContext* const Context = NewObject<UInputMappingContext>(GetTransientPackage());
+		Made.Add(Context);
+		return Context;
+	}
+
+	template<class T>
+	T* AddModifier(UInputMappingContext* Context, FEnhancedActionKeyMapping& Mapping)
+	{
+		T* const Modifier = NewObject<T>(Context);
+		Mapping.Modifiers.Add(Modifier);
+		return Modifier;
+	}
+
+	// The keys of a two-axis move as a mapping context maps them: W up (+Y), S down, A left (-X), D right.
+	UInputMappingContext* MakeMoveContext(const UInputAction* Move)
+	{
+		UInputMappingContext* const Context = MakeContext();
+		AddModifier<UInputModifierSwizzleAxis>(Context, Context->MapKey(Move, EKeys::W));
+		FEnhancedActionKeyMapping& Down = Context->MapKey(Move, EKeys::S);
+		AddModifier<UInputModifierNegate>(Context, Down);
+		AddModifier<UInputModifierSwizzleAxis>(Context, Down);
+		AddModifier<UInputModifierNegate>(Context, Context->MapKey(Move, EKeys::A));
+		Context->MapKey(Move, EKeys::D);
+		return Context;
+	}
+
+	FTestWorld Test;
+	FTestPlayer Player{Test.GetWorld()};
+	AInputRecordingPawn* Pawn = nullptr;
+	UEnhancedInputLocalPlayerSubsystem* Subsystem = nullptr;
+	TArray<UObject*> Made;
+};

@@ -1,0 +1,8 @@
+#include "InputTestGameMode.h"
+
+#include "InputRecordingPawn.h"
+
+AInputTestGameMode::AInputTestGameMode()
+{
+	DefaultPawnClass = AInputRecordingPawn::StaticClass();
+}
