@@ -7,7 +7,7 @@ BENCH_DIR    := Build/Bench
 JOBS         ?= $(shell nproc)
 
 BUILD_PACKAGES := cmake ninja-build g++ libgtest-dev
-PLAY_PACKAGES  := libsdl2-dev libsdl2-ttf-dev fonts-dejavu-core xvfb xauth
+PLAY_PACKAGES  := libsdl2-dev libsdl2-ttf-dev zlib1g-dev pkg-config fonts-dejavu-core xvfb xauth
 BENCH_PACKAGES := libbenchmark-dev
 
 CMAKE_FLAGS := -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
@@ -61,8 +61,16 @@ bench: deps
 	@for b in $(BENCH_DIR)/Binaries/Bench*; do [ -x "$$b" ] && "$$b"; done
 
 play: build
-	@if [ -x $(BUILD_DIR)/Binaries/korvane ]; then ./Engine/Build/play.sh $(BUILD_DIR)/Binaries/korvane; \
-	else echo "The launcher is not built yet."; fi
+	@korvane=$(BUILD_DIR)/Binaries/korvane; \
+	if [ -n "$$DISPLAY$$WAYLAND_DISPLAY" ]; then \
+		echo "Korvane: WASD or arrows move, SpaceBar fires, E special, I invincibility cheat, Escape quits."; \
+		$$korvane /Game/Maps/Arena --window; status=$$?; \
+	else \
+		echo "No display here (DISPLAY is not set): playing a headless game of the Arena with the demo input"; \
+		echo "Engine/Source/Programs/Launcher/DemoInput.txt instead, printing what a player would read."; \
+		$$korvane /Game/Maps/Arena --headless --input Engine/Source/Programs/Launcher/DemoInput.txt; status=$$?; \
+	fi; \
+	[ $$status -ne 2 ] || { echo "korvane could not play (exit status 2)"; exit 2; }
 
 clean:
 	rm -rf Build

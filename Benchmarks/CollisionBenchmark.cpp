@@ -7,7 +7,7 @@
 #include "Components/BoxComponent.h"
 #include "Components/SphereComponent.h"
 #include "GameFramework/ProjectileMovementComponent.h"
-#include "Math/RandomStream.h"
+#include "BenchmarkField.h"
 #include "Support/TestWorld.h"
 
 namespace
@@ -50,24 +50,19 @@ void BM_CollisionFrame(benchmark::State& State)
 	UWorld* const World = Test.GetWorld();
 	Test.BeginPlay();
 
-	const double Side = BulletSpacing * FMath::Sqrt((double)NumBullets);
-	const FRandomStream Random(1234);
-	const auto RandomPlace = [&Random, Side]()
-	{
-		return FVector(Random.FRandRange(0.0f, (float)Side), Random.FRandRange(0.0f, (float)Side), 0.0);
-	};
+	const FBenchmarkField Field(NumBullets, BulletSpacing);
 
 	for (int32 Index = 0; Index < NumBoxes; ++Index)
 	{
-		SpawnShape(World, &MakeBox, RandomPlace());
+		SpawnShape(World, &MakeBox, Field.RandomPlace());
 	}
 	TArray<UProjectileMovementComponent*> Movements;
 	for (int32 Index = 0; Index < NumBullets; ++Index)
 	{
-		AActor* const Bullet = SpawnShape(World, &MakeBullet, RandomPlace());
+		AActor* const Bullet = SpawnShape(World, &MakeBullet, Field.RandomPlace());
 		UProjectileMovementComponent* const Movement =
 			NewObject<UProjectileMovementComponent>(Bullet, FName(TEXT("Movement")));
-		const double Angle = Random.FRandRange(0.0f, 2.0f * UE_PI);
+		const double Angle = Field.RandRange(0.0f, 2.0f * UE_PI);
 		Movement->Velocity = FVector(FMath::Cos(Angle), FMath::Sin(Angle), 0.0) * BulletSpeed;
 		Movement->bInitialVelocityInLocalSpace = false;
 		Movement->ProjectileGravityScale = 0.0f;

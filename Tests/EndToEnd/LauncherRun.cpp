@@ -36,10 +36,21 @@ std::string MakeTemporaryPath(const std::string& Name)
 
 FLauncherRun RunLauncher(const std::vector<std::string>& Arguments, const std::string& Program)
 {
+	return RunLauncherIn(KORVANE_TEST_PROJECT, Arguments, Program);
+}
+
+FLauncherRun RunLauncherInRepository(const std::vector<std::string>& Arguments)
+{
+	return RunLauncherIn(KORVANE_REPOSITORY, Arguments, KORVANE_LAUNCHER);
+}
+
+FLauncherRun RunLauncherIn(const std::string& WorkingDir, const std::vector<std::string>& Arguments,
+						   const std::string& Program)
+{
 	const std::string OutPath = MakeTemporaryPath("stdout.txt");
 	const std::string ErrPath = fs::path(OutPath).parent_path() / "stderr.txt";
 
-	std::string Command = "cd " + Quote(KORVANE_TEST_PROJECT) + " && " + Quote(Program);
+	std::string Command = "cd " + Quote(WorkingDir) + " && " + Quote(Program);
 	for (const std::string& Argument : Arguments)
 	{
 		Command += " " + Quote(Argument);

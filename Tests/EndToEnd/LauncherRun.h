@@ -14,6 +14,11 @@ struct FLauncherRun
 // Runs korvane with the arguments in the test project's folder (the working folder it finds the project from).
 // Another program (a copy of korvane elsewhere) can be given.
 FLauncherRun RunLauncher(const std::vector<std::string>& Arguments, const std::string& Program = KORVANE_LAUNCHER);
+// Runs korvane in the repository's own folder, on the game's real content (the Arena level).
+FLauncherRun RunLauncherInRepository(const std::vector<std::string>& Arguments);
+// Runs a program in the given working folder.
+FLauncherRun RunLauncherIn(const std::string& WorkingDir, const std::vector<std::string>& Arguments,
+						   const std::string& Program);
 
 // A file in a fresh temporary folder, for --dump.
 std::string MakeTemporaryPath(const std::string& Name);

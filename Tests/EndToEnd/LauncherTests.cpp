@@ -70,3 +70,29 @@ TEST(LauncherContent, AMissingGameModuleExitsWithTwo)
 	EXPECT_EQ(Run.ExitStatus, 2);
 	EXPECT_NE(Run.Err.find("korvane: error: cannot load the game module Korvane"), std::string::npos) << Run.Err;
 }
+
+TEST(LauncherGame, ADirectorAloneRunsToVictoryAtSixtySecondsTheSameWayTwice)
+{
+	const std::string DumpPath = MakeTemporaryPath("dump.json");
+	const FLauncherRun First =
+		RunLauncher({"Content/Maps/DirectorOnly.json", "--headless", "--seconds", "90", "--dump", DumpPath});
+	const std::string Dump = ReadWholeFile(DumpPath);
+	const FLauncherRun Second =
+		RunLauncher({"/Game/Maps/DirectorOnly", "--headless", "--seconds", "90", "--dump", DumpPath});
+
+	EXPECT_EQ(First.ExitStatus, 0) << First.Out << First.Err;
+	EXPECT_NE(First.Out.find("] Screen: VICTORY!"), std::string::npos) << First.Out;
+	const size_t OutcomeAt = First.Out.find("] Outcome: Victory after ");
+	ASSERT_NE(OutcomeAt, std::string::npos) << First.Out;
+	// The game time printed in front of the outcome: about a minute.
+	const double EndTime = std::stod(First.Out.substr(OutcomeAt - 7, 7));
+	EXPECT_GE(EndTime, 60.0);
+	EXPECT_LT(EndTime, 61.0);
+
+	EXPECT_EQ(Second.ExitStatus, First.ExitStatus);
+	EXPECT_EQ(Second.Out, First.Out) << "the same level and options give the same output";
+	EXPECT_EQ(ReadWholeFile(DumpPath), Dump);
+	EXPECT_NE(Dump.find("\"Class\": \"/Script/Korvane.STGGameDirector\""), std::string::npos) << Dump;
+	EXPECT_NE(Dump.find("\"GameDuration\": 60"), std::string::npos) << Dump;
+	std::filesystem::remove_all(std::filesystem::path(DumpPath).parent_path());
+}

@@ -4,6 +4,7 @@
 
 #include "Blueprint/UserWidget.h"
 #include "CoreMinimal.h"
+#include "RegistrationExpectations.h"
 #include "STGHUDManager.h"
 #include "Support/TestPrinters.h"
 #include "UObject/Class.h"
@@ -12,52 +13,23 @@
 
 namespace
 {
-class FHUDManagerRegistration : public ::testing::Test
-{
-protected:
-	static void SetUpTestSuite() { ProcessNewlyLoadedUObjects(); }
-
-	static UClass* ManagerClass() { return ASTGHUDManager::StaticClass(); }
-};
+using FHUDManagerRegistration = TClassRegistrationTest<ASTGHUDManager>;
 } // namespace
 
 TEST_F(FHUDManagerRegistration, IsAPlaceableActorClassOfTheModulesPackage)
 {
-	UClass* const Class = ManagerClass();
-	EXPECT_EQ(FindObject<UClass>(nullptr, TEXT("/Script/Korvane.STGHUDManager")), Class);
-	EXPECT_EQ(Class->GetName(), TEXT("STGHUDManager"));
-	EXPECT_EQ(Class->GetSuperClass(), AActor::StaticClass());
-	for (const EClassFlags Flag :
-		 {CLASS_Native, CLASS_MatchedSerializers, CLASS_Config, CLASS_RequiredAPI, CLASS_HasInstancedReference})
-	{
-		EXPECT_TRUE(Class->HasAnyClassFlags(Flag)) << "missing class flag " << uint32(Flag);
-	}
-	EXPECT_FALSE(Class->HasAnyClassFlags(CLASS_Transient | CLASS_NotPlaceable | CLASS_Abstract));
-	EXPECT_EQ(Class->ClassConfigName, FName(TEXT("Engine")));
-	EXPECT_EQ(Class->GetMetaData(TEXT("IncludePath")), TEXT("STGHUDManager.h"));
-	EXPECT_EQ(Class->GetMetaData(TEXT("ModuleRelativePath")), TEXT("STGHUDManager.h"));
-	EXPECT_FALSE(Class->HasMetaData(TEXT("ToolTip")));
-	EXPECT_FALSE(Class->HasMetaData(TEXT("Comment")));
+	ExpectModuleClass(ClassUnderTest(), {TEXT("STGHUDManager"), &AActor::StaticClass, TEXT("Engine")});
 }
 
 TEST_F(FHUDManagerRegistration, HasOnePropertyTheUserWidgetClass)
 {
-	TArray<const FProperty*> Properties;
-	for (TFieldIterator<FProperty> It(ManagerClass(), EFieldIteratorFlags::ExcludeSuper); It; ++It)
-	{
-		Properties.Add(*It);
-	}
-	ASSERT_EQ(Properties.Num(), 1);
-	const FClassProperty* const Property = CastField<FClassProperty>(Properties[0]);
+	const FExpectedProperty Expected[] = {
+		{TEXT("HUDWidgetClass"), TEXT("TSubclassOf<UUserWidget>"), EPropertyAccess::EditReadWrite, TEXT("UI"), nullptr},
+	};
+	ExpectPropertyTable(ClassUnderTest(), TEXT("STGHUDManager.h"), Expected);
+	const FClassProperty* const Property = FindFProperty<FClassProperty>(ClassUnderTest(), TEXT("HUDWidgetClass"));
 	ASSERT_NE(Property, nullptr);
-	EXPECT_EQ(Property->GetName(), TEXT("HUDWidgetClass"));
 	EXPECT_EQ(Property->MetaClass, UUserWidget::StaticClass());
-	EXPECT_TRUE(Property->HasAllPropertyFlags(CPF_Edit | CPF_BlueprintVisible | CPF_NativeAccessSpecifierPublic));
-	EXPECT_FALSE(Property->HasAnyPropertyFlags(CPF_BlueprintReadOnly | CPF_EditConst | CPF_DisableEditOnInstance |
-											   CPF_DisableEditOnTemplate | CPF_Config | CPF_Transient));
-	EXPECT_EQ(Property->GetMetaData(TEXT("Category")), TEXT("UI"));
-	EXPECT_EQ(Property->GetMetaData(TEXT("ModuleRelativePath")), TEXT("STGHUDManager.h"));
-	EXPECT_FALSE(Property->HasMetaData(TEXT("ToolTip")));
 
 	const ASTGHUDManager* const Defaults = GetDefault<ASTGHUDManager>();
 	ASSERT_NE(Defaults, nullptr);
@@ -67,15 +39,10 @@ TEST_F(FHUDManagerRegistration, HasOnePropertyTheUserWidgetClass)
 
 TEST_F(FHUDManagerRegistration, RegistersItsFiveNativesInAlphabeticalOrder)
 {
-	UClass* const Class = ManagerClass();
-	TArray<FString> Natives;
-	for (const FNativeFunctionLookup& Native : Class->NativeFunctionLookupTable)
-	{
-		Natives.Add(Native.Name.ToString());
-	}
+	UClass* const Class = ClassUnderTest();
 	const TArray<FString> Expected = {TEXT("ShowGameOver"), TEXT("ShowVictory"), TEXT("UpdateLives"),
 									  TEXT("UpdateScore"), TEXT("UpdateTimer")};
-	EXPECT_EQ(Natives, Expected);
+	EXPECT_EQ(NativeFunctionNames(Class), Expected);
 
 	TArray<FString> Listed;
 	for (const UField* Field = Class->Children; Field; Field = Field->Next)
@@ -103,7 +70,7 @@ TEST_F(FHUDManagerRegistration, EachFunctionIsABlueprintCallableUIFunctionWithPl
 	for (const FExpectedFunction& Want : Expected)
 	{
 		SCOPED_TRACE(Want.Name);
-		const UFunction* const Function = ManagerClass()->FindFunctionByName(Want.Name);
+		const UFunction* const Function = ClassUnderTest()->FindFunctionByName(Want.Name);
 		ASSERT_NE(Function, nullptr);
 		EXPECT_TRUE(Function->HasAllFunctionFlags(FUNC_Native | FUNC_Final | FUNC_Public | FUNC_BlueprintCallable));
 		EXPECT_FALSE(Function->HasAnyFunctionFlags(FUNC_BlueprintPure | FUNC_Const | FUNC_HasOutParms | FUNC_Protected |

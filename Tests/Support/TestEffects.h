@@ -38,6 +38,13 @@ struct FTestEffect
 	bool IsOf(const FString& SystemName) const;
 	// The last integer value set for the parameter (with or without "User."), if any.
 	TOptional<int32> GetIntParameter(FName Name) const;
+	// Spawned as the game spawns its one-shot effects: unrotated, at scale 1, destroyed when done, active at
+	// once, not pooled, with the pre-cull check.
+	bool HasOneShotSpawnArguments() const
+	{
+		return Rotation == FRotator::ZeroRotator && Scale == FVector(1.0) && bAutoDestroy && bAutoActivate &&
+			   PoolingMethod == ENCPoolMethod::None && bPreCullCheck;
+	}
 };
 
 class FTestEffectRecorder

@@ -1,4 +1,4 @@
-// korvane: plays a level of the Korvane project headless. See FLauncherOptions::GetHelpText.
+// korvane: plays a level of the Korvane project, in a window or headless. See FLauncherOptions::GetHelpText.
 
 #include "ActorDump.h"
 #include "Content/ContentLoader.h"
@@ -9,7 +9,10 @@
 #include "LauncherOptions.h"
 #include "Misc/OutputDeviceRedirector.h"
 #include "Modules/ModuleManager.h"
+#include "SceneRasterizer.h"
+#include "SceneScreenshot.h"
 #include "UObject/UObjectGlobals.h"
+#include "WindowGame.h"
 
 #include <cstdio>
 
@@ -20,6 +23,7 @@ constexpr int ExitNoResult = 1;
 constexpr int ExitBadInput = 2;
 constexpr int ExitGameOver = 3;
 constexpr int ExitTimeRanOut = 4;
+constexpr int ExitQuitEarly = 5;
 
 int Fail(const FString& Message)
 {
@@ -73,6 +77,14 @@ int main(int ArgC, char** ArgV)
 		return 0;
 	}
 
+	const bool bWindow = Options.ShouldUseWindow(FLauncherOptions::IsDisplayAvailable());
+	if (bWindow && !FLauncherOptions::IsDisplayAvailable())
+	{
+		return Fail(TEXT("cannot open a window: no display (DISPLAY is not set); run under a display or "
+						 "xvfb-run, or play with --headless"));
+	}
+	const FString FontPath = Options.FontFile.IsEmpty() ? FSceneRasterizer::GetDefaultFontPath() : Options.FontFile;
+
 	// Log lines go to standard output with the game time, not to the console device.
 	GLog->SetConsoleEcho(false);
 
@@ -104,14 +116,52 @@ int main(int ArgC, char** ArgV)
 		return Fail(Error);
 	}
 
-	Game.SetInputScript(&InputScript);
-	const EGameOutcome Outcome = Game.Run(Options.GetFrameLimit(), Options.GetDeltaTime());
-	Game.PrintLine(FString::Printf(TEXT("Outcome: %s after %lld frames"), FHeadlessGame::DescribeOutcome(Outcome),
-								   (long long)Game.GetFramesRun()));
+	int64 FramesRun = 0;
+	bool bQuitEarly = false;
+	EGameOutcome Outcome = EGameOutcome::NoResult;
+	if (bWindow)
+	{
+		FWindowGameOptions WindowOptions;
+		WindowOptions.WindowSize = Options.WindowSize;
+		WindowOptions.FontPath = FontPath;
+		WindowOptions.FixedDeltaTime = Options.bFramesPerSecondGiven ? Options.GetDeltaTime() : 0.0f;
+		WindowOptions.MaxFrames = Options.MaxFrames;
+		WindowOptions.MaxSeconds = Options.MaxSeconds;
+		WindowOptions.ScreenshotFile = Options.ScreenshotFile;
+		FWindowGame Window(Game);
+		FWindowGameResult Result;
+		if (!Window.Open(WindowOptions, Error) ||
+			!Window.Run(Options.InputFile.IsEmpty() ? nullptr : &InputScript, Result, Error))
+		{
+			return Fail(Error);
+		}
+		Outcome = Result.Outcome;
+		bQuitEarly = Result.bQuitEarly;
+		FramesRun = Window.GetFramesRun();
+	}
+	else
+	{
+		// The picture's canvas and font are checked before a long game, not after it.
+		FSceneScreenshot Screenshot;
+		if (!Options.ScreenshotFile.IsEmpty() && !Screenshot.Open(Options.WindowSize, FontPath, Error))
+		{
+			return Fail(Error);
+		}
+		Game.SetInputScript(&InputScript);
+		Outcome = Game.Run(Options.GetFrameLimit(), Options.GetDeltaTime());
+		FramesRun = Game.GetFramesRun();
+		if (!Options.ScreenshotFile.IsEmpty() && !Screenshot.Write(Game.GetWorld(), Options.ScreenshotFile, Error))
+		{
+			return Fail(Error);
+		}
+	}
+	Game.PrintLine(FString::Printf(TEXT("Outcome: %s after %lld frames"),
+								   bQuitEarly ? TEXT("Quit") : FHeadlessGame::DescribeOutcome(Outcome),
+								   (long long)FramesRun));
 
-	if (!Options.DumpFile.IsEmpty() && !WriteActorDump(Game.GetWorld(), Game.GetFramesRun(), Options.DumpFile, Error))
+	if (!Options.DumpFile.IsEmpty() && !WriteActorDump(Game.GetWorld(), FramesRun, Options.DumpFile, Error))
 	{
 		return Fail(Error);
 	}
-	return ExitCodeOf(Outcome);
+	return bQuitEarly ? ExitQuitEarly : ExitCodeOf(Outcome);
 }

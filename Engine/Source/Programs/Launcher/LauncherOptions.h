@@ -3,12 +3,23 @@
 
 #include "CoreMinimal.h"
 
+enum class ELauncherMode : uint8
+{
+	// A window when there is a display, else headless.
+	Auto,
+	Window,
+	Headless,
+};
+
 struct FLauncherOptions
 {
 	// A "/Game/..." level name or a path to a .json file under Content/.
 	FString Level = TEXT("/Game/Maps/Arena");
-	bool bHeadless = true;
+	// How to play: in a window when there is a display, unless told.
+	ELauncherMode Mode = ELauncherMode::Auto;
 	double FramesPerSecond = 60.0;
+	// Whether --fps was given: a window then runs frames of that fixed time instead of the real one.
+	bool bFramesPerSecondGiven = false;
 	// Limits of the run; 0 when not given.
 	double MaxSeconds = 0.0;
 	int64 MaxFrames = 0;
@@ -16,6 +27,14 @@ struct FLauncherOptions
 	FString DumpFile;
 	// A script of timed key events for player 0; empty for none.
 	FString InputFile;
+	// Where to write a PNG picture of the last frame; empty for none.
+	FString ScreenshotFile;
+	// The window's size (and the screenshot's), in pixels. Square by default: the game's camera fits the play
+	// area's long side (world X, up the screen) to the horizontal field of view, so only a view at least as
+	// tall as it is wide shows the whole play area.
+	FIntPoint WindowSize = FIntPoint(960, 960);
+	// The TrueType font texts are drawn in.
+	FString FontFile;
 	bool bShowHelp = false;
 
 	// Without a limit the game runs this long at most.
@@ -27,6 +46,12 @@ struct FLauncherOptions
 	// The frames to run: the smaller of the limits given, or DefaultMaxSeconds of frames.
 	int64 GetFrameLimit() const;
 	float GetDeltaTime() const { return (float)(1.0 / FramesPerSecond); }
+	bool HasRunLimit() const { return MaxFrames > 0 || MaxSeconds > 0.0; }
+
+	// Whether to play in a window, given whether a display can show one.
+	bool ShouldUseWindow(bool bDisplayAvailable) const;
+	// Whether the environment names a display (X11's DISPLAY or WAYLAND_DISPLAY).
+	static bool IsDisplayAvailable();
 
 	static FString GetHelpText();
 };

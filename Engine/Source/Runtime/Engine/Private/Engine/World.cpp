@@ -95,7 +95,8 @@ void UWorld::BeginPlay()
 	}
 	UE_LOG(LogWorld, Log, TEXT("Bringing world %s up for play"), *GetPathName());
 	StartPlayersForPlay();
-	// Actors placed while this runs (spawned by a BeginPlay) are reached at the end of the list.
+	// Actors spawned by a BeginPlay begin play inside their spawn call; any other actor added while this runs
+	// is reached at the end of the list.
 	for (int32 Index = 0; Index < Actors.Num(); ++Index)
 	{
 		AActor* const Actor = Actors[Index];

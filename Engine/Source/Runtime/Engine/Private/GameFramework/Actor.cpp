@@ -6,6 +6,13 @@
 #include "GameFramework/Pawn.h"
 #include "TimerManager.h"
 
+namespace
+{
+// How many BeginPlay calls are running. An actor spawned from inside one (while the world is still bringing
+// its placed actors up for play) begins play inside its spawn call, as it would once play has begun.
+int32 GBeginPlayCallDepth = 0;
+} // namespace
+
 AActor::AActor()
 {
 	PrimaryActorTick.bCanEverTick = false;
@@ -120,7 +127,7 @@ void AActor::PostActorConstruction()
 	}
 	PostInitializeComponents();
 
-	if (!bActorIsBeingDestroyed && World->HasBegunPlay() && !HasActorBegunPlay())
+	if (!bActorIsBeingDestroyed && (World->HasBegunPlay() || GBeginPlayCallDepth > 0) && !HasActorBegunPlay())
 	{
 		DispatchBeginPlay();
 	}
@@ -249,7 +256,9 @@ void AActor::DispatchBeginPlay(bool bFromLevelStreaming)
 	}
 
 	ActorHasBegunPlay = EActorBeginPlayState::BeginningPlay;
+	++GBeginPlayCallDepth;
 	BeginPlay();
+	--GBeginPlayCallDepth;
 	ensureMsgf(ActorHasBegunPlay == EActorBeginPlayState::HasBegunPlay || bActorIsBeingDestroyed,
 			   TEXT("%s failed to route BeginPlay (did an override forget Super::BeginPlay()?)"), *GetPathName());
 }

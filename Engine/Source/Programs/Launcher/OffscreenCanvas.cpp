@@ -1,0 +1,29 @@
+#include "OffscreenCanvas.h"
+
+#include <SDL.h>
+
+FOffscreenCanvas::~FOffscreenCanvas()
+{
+	if (Renderer)
+	{
+		SDL_DestroyRenderer(Renderer);
+	}
+	if (Surface)
+	{
+		SDL_FreeSurface(Surface);
+	}
+}
+
+bool FOffscreenCanvas::Create(const FIntPoint InSize, FString& OutError)
+{
+	Surface = SDL_CreateRGBSurfaceWithFormat(0, InSize.X, InSize.Y, 32, SDL_PIXELFORMAT_ARGB8888);
+	Renderer = Surface ? SDL_CreateSoftwareRenderer(Surface) : nullptr;
+	if (!Renderer)
+	{
+		OutError =
+			FString::Printf(TEXT("cannot make a %dx%d picture: %s"), InSize.X, InSize.Y, UTF8_TO_TCHAR(SDL_GetError()));
+		return false;
+	}
+	Size = InSize;
+	return true;
+}

@@ -1,0 +1,221 @@
+#include "WorldSceneGatherer.h"
+
+#include "Components/LineBatchComponent.h"
+#include "Components/StaticMeshComponent.h"
+#include "Engine/StaticMesh.h"
+#include "Engine/World.h"
+#include "GameFramework/Actor.h"
+#include "Materials/MaterialInterface.h"
+#include "NiagaraRenderParticles.h"
+#include "SceneFrame.h"
+#include "ViewProjection.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace
+{
+const FLinearColor NeutralMeshColor(0.5f, 0.5f, 0.5f, 1.0f);
+
+// Discs get more corners as they grow on screen, within these bounds.
+constexpr int32 MinDiscPoints = 8;
+constexpr int32 MaxDiscPoints = 48;
+// Particles smaller than this radius (pixels) are drawn as squares.
+constexpr double SmallParticleRadius = 2.0;
+const double Sqrt2 = std::sqrt(2.0);
+
+FColor ToDrawColor(const FLinearColor& Color)
+{
+	FColor Result = Color.ToFColor(/*bSRGB*/ true);
+	Result.A = 255;
+	return Result;
+}
+
+bool IsMeshDrawn(const AActor* Actor, const UStaticMeshComponent* Mesh)
+{
+	const UStaticMesh* const StaticMesh = Mesh->GetStaticMesh();
+	return !Actor->IsHidden() && Mesh->IsVisible() && !Mesh->GetHiddenInGame() && StaticMesh &&
+		   StaticMesh->GetRenderShape() != EStaticMeshShape::None;
+}
+
+// The points (cos a, sin a) of NumPoints angles a around the circle, from StartAngle on; kept, as shapes use
+// the same few counts every frame.
+const TArray<FVector2D>& GetCirclePoints(const int32 NumPoints, const bool bFromQuarterPi)
+{
+	static TArray<FVector2D> Circles[2][MaxDiscPoints + 1];
+	TArray<FVector2D>& Circle = Circles[bFromQuarterPi ? 1 : 0][NumPoints];
+	if (Circle.Num() != NumPoints)
+	{
+		Circle.Reset();
+		const double StartAngle = bFromQuarterPi ? UE_DOUBLE_PI * 0.25 : 0.0;
+		for (int32 Index = 0; Index < NumPoints; ++Index)
+		{
+			const double Angle = StartAngle + 2.0 * UE_DOUBLE_PI * Index / NumPoints;
+			Circle.Add(FVector2D(std::cos(Angle), std::sin(Angle)));
+		}
+	}
+	return Circle;
+}
+
+// Projects the points Centre + AxisX * cos(a) + AxisY * sin(a) of the circle's angles; adds nothing when one of
+// them cannot be seen.
+bool AddEllipse(const FViewProjection& Projection, const FVector& Centre, const FVector& AxisX, const FVector& AxisY,
+				const int32 NumPoints, const bool bFromQuarterPi, const FColor Color,
+				TArray<FScenePolygon>& OutPolygons, FSceneFrame& Frame)
+{
+	const int32 FirstPoint = Frame.Points.Num();
+	for (const FVector2D& Point : GetCirclePoints(NumPoints, bFromQuarterPi))
+	{
+		FVector2D Pixel;
+		if (!Projection.Project(Centre + AxisX * Point.X + AxisY * Point.Y, Pixel))
+		{
+			Frame.Points.SetNum(FirstPoint, EAllowShrinking::No);
+			return false;
+		}
+		Frame.Points.Add(Pixel);
+	}
+	FScenePolygon& Polygon = OutPolygons.AddDefaulted_GetRef();
+	Polygon.FirstPoint = FirstPoint;
+	Polygon.NumPoints = NumPoints;
+	Polygon.Color = Color;
+	Polygon.Depth = Projection.GetDepth(Centre);
+	return true;
+}
+
+void AddMesh(const UStaticMeshComponent* Mesh, const FViewProjection& Projection, FSceneFrame& Frame)
+{
+	const UStaticMesh* const StaticMesh = Mesh->GetStaticMesh();
+	const FBoxSphereBounds Bounds = StaticMesh->GetBounds();
+	const FTransform& Transform = Mesh->GetComponentTransform();
+	const FVector Centre = Transform.TransformPosition(Bounds.Origin);
+	const FVector AxisX = Transform.TransformVector(FVector(Bounds.BoxExtent.X, 0.0, 0.0));
+	const FVector AxisY = Transform.TransformVector(FVector(0.0, Bounds.BoxExtent.Y, 0.0));
+	const FColor Color = ToDrawColor(GetMeshDrawColor(Mesh));
+
+	if (StaticMesh->GetRenderShape() == EStaticMeshShape::Cube)
+	{
+		// The corners of the box's X/Y face are the 4 points at 45 degrees of the ellipse sqrt(2) times wider.
+		AddEllipse(Projection, Centre, AxisX * Sqrt2, AxisY * Sqrt2, 4, /*bFromQuarterPi*/ true, Color, Frame.Shapes,
+				   Frame);
+		return;
+	}
+	const double Radius = FMath::Max(AxisX.Size(), AxisY.Size()) * Projection.GetPixelsPerUnit(Centre);
+	// A multiple of 4, so that the disc reaches its full extent along both of its axes.
+	const int32 NumPoints = FMath::Clamp(((int32)std::ceil(Radius * 0.75) + 3) / 4 * 4, MinDiscPoints, MaxDiscPoints);
+	AddEllipse(Projection, Centre, AxisX, AxisY, NumPoints, /*bFromQuarterPi*/ false, Color, Frame.Shapes, Frame);
+}
+
+void GatherMeshes(const UWorld* World, const FViewProjection& Projection, FSceneFrame& Frame)
+{
+	const int32 FirstShape = Frame.Shapes.Num();
+	TArray<AActor*> Actors;
+	World->GetActorsOfClass(AActor::StaticClass(), Actors);
+	for (const AActor* const Actor : Actors)
+	{
+		for (const UActorComponent* const Component : Actor->GetComponents())
+		{
+			const UStaticMeshComponent* const Mesh = Cast<UStaticMeshComponent>(Component);
+			if (Mesh && IsMeshDrawn(Actor, Mesh))
+			{
+				AddMesh(Mesh, Projection, Frame);
+			}
+		}
+	}
+	// Far to near, so that what is nearer the camera covers what is behind it; ties keep the actors' order.
+	std::stable_sort(Frame.Shapes.GetData() + FirstShape, Frame.Shapes.GetData() + Frame.Shapes.Num(),
+					 [](const FScenePolygon& A, const FScenePolygon& B) { return A.Depth > B.Depth; });
+}
+
+void GatherParticles(const UWorld* World, const FViewProjection& Projection, FSceneFrame& Frame)
+{
+	TArray<FNiagaraRenderParticle> Particles;
+	FNiagaraWorldParticles::Gather(World, Particles);
+	for (const FNiagaraRenderParticle& Particle : Particles)
+	{
+		const double PixelRadius = Particle.Size * 0.5 * Projection.GetPixelsPerUnit(Particle.Position);
+		const double HalfSize = Particle.Size * 0.5;
+		const bool bSmall = PixelRadius < SmallParticleRadius;
+		// A view-independent disc in the world's X/Y plane, as the particles of a top-down game lie.
+		AddEllipse(Projection, Particle.Position, FVector(HalfSize, 0.0, 0.0), FVector(0.0, HalfSize, 0.0),
+				   bSmall ? 4 : MinDiscPoints, /*bFromQuarterPi*/ bSmall, ToDrawColor(Particle.Color), Frame.Particles,
+				   Frame);
+	}
+}
+
+void GatherDebugLines(const UWorld* World, const FViewProjection& Projection, FSceneFrame& Frame)
+{
+	TArray<FBatchedLine> Lines;
+	GetWorldDebugLines(World, Lines);
+	for (const FBatchedLine& Line : Lines)
+	{
+		FSceneLine& Drawn = Frame.Lines.AddDefaulted_GetRef();
+		if (!Projection.Project(Line.Start, Drawn.Start) || !Projection.Project(Line.End, Drawn.End))
+		{
+			Frame.Lines.Pop(EAllowShrinking::No);
+			continue;
+		}
+		// A thickness is in world units; 0 is the thinnest line the screen shows.
+		const double PixelsPerUnit = Projection.GetPixelsPerUnit((Line.Start + Line.End) * 0.5);
+		Drawn.Thickness = (float)FMath::Max(1.0, Line.Thickness * PixelsPerUnit);
+		Drawn.Color = ToDrawColor(Line.Color);
+	}
+}
+
+// The colour parameters a mesh's material may have.
+enum class EColorParameter : uint8
+{
+	Color,
+	BaseColor,
+	EmissiveColor,
+};
+
+bool GetColorParameter(const UMaterialInterface* Material, const EColorParameter Parameter, const bool bOverriddenOnly,
+					   FLinearColor& OutColor)
+{
+	// Made once: every mesh of every frame asks for them.
+	static const FHashedMaterialParameterInfo Infos[] = {TEXT("Color"), TEXT("BaseColor"), TEXT("EmissiveColor")};
+	return Material->GetVectorParameterValue(Infos[(int32)Parameter], OutColor, bOverriddenOnly);
+}
+} // namespace
+
+FLinearColor GetMeshDrawColor(const UMeshComponent* Mesh)
+{
+	const UMaterialInterface* const Material = Mesh ? Mesh->GetMaterial(0) : nullptr;
+	if (!Material)
+	{
+		return NeutralMeshColor;
+	}
+	FLinearColor Color;
+	if (GetColorParameter(Material, EColorParameter::BaseColor, /*bOverriddenOnly*/ true, Color))
+	{
+		FLinearColor Emissive(0.0f, 0.0f, 0.0f, 0.0f);
+		GetColorParameter(Material, EColorParameter::EmissiveColor, /*bOverriddenOnly*/ false, Emissive);
+		// Light adds up; a sum too bright for the screen keeps its hue at full brightness.
+		FLinearColor Lit(FMath::Max(0.0f, Color.R + Emissive.R), FMath::Max(0.0f, Color.G + Emissive.G),
+						 FMath::Max(0.0f, Color.B + Emissive.B), 1.0f);
+		const float Brightest = FMath::Max(Lit.R, FMath::Max(Lit.G, Lit.B));
+		if (Brightest > 1.0f)
+		{
+			Lit = FLinearColor(Lit.R / Brightest, Lit.G / Brightest, Lit.B / Brightest, 1.0f);
+		}
+		return Lit;
+	}
+	if (GetColorParameter(Material, EColorParameter::Color, /*bOverriddenOnly*/ true, Color) ||
+		GetColorParameter(Material, EColorParameter::Color, /*bOverriddenOnly*/ false, Color) ||
+		GetColorParameter(Material, EColorParameter::BaseColor, /*bOverriddenOnly*/ false, Color))
+	{
+		return Color;
+	}
+	return NeutralMeshColor;
+}
+
+void GatherWorldScene(const UWorld* World, const FViewProjection& Projection, FSceneFrame& OutFrame)
+{
+	if (!World)
+	{
+		return;
+	}
+	GatherMeshes(World, Projection, OutFrame);
+	GatherParticles(World, Projection, OutFrame);
+	GatherDebugLines(World, Projection, OutFrame);
+}

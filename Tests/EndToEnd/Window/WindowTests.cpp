@@ -1,0 +1,273 @@
+// The Arena and other levels as the launcher's window shows them: screenshots taken in a window under a
+// virtual display (and headless, drawn in memory), looked at as a player would look at the screen.
+
+#include <gtest/gtest.h>
+
+#include "ScreenshotImage.h"
+#include "ScreenshotRun.h"
+#include "SceneRasterizer.h"
+
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+
+namespace
+{
+// A square view shows the Arena's whole play area: its camera fits the play area's 1700 units to the view's
+// width, and world X, the play area's long side, runs up the screen.
+constexpr int32 ShotSize = 1080;
+// The HUD's 1920x1080 layout scaled to the shot.
+constexpr double HudScale = ShotSize / 1920.0;
+
+bool IsBoundsGreen(const FColor Color)
+{
+	return Color.G > 200 && Color.R < 60 && Color.B < 60;
+}
+
+bool IsWhite(const FColor Color)
+{
+	return Color.R > 200 && Color.G > 200 && Color.B > 200;
+}
+
+bool IsBackground(const FColor Color)
+{
+	return Color.R < 40 && Color.G < 40 && Color.B < 40;
+}
+
+// A strongly coloured pixel that is no bounds line: an enemy's colour.
+bool IsEnemyColour(const FColor Color)
+{
+	const int32 Brightest = FMath::Max(Color.R, FMath::Max(Color.G, Color.B));
+	const int32 Darkest = FMath::Min(Color.R, FMath::Min(Color.G, Color.B));
+	return Brightest - Darkest > 100 && !IsBoundsGreen(Color);
+}
+
+// The columns of the picture in which at least half the rows are bounds green, as left and right edges.
+bool FindBoundsSides(const FScreenshotImage& Image, int32& OutLeft, int32& OutRight)
+{
+	OutLeft = -1;
+	OutRight = -1;
+	for (int32 X = 0; X < Image.Width; ++X)
+	{
+		const FPixelCount Green = CountPixels(Image, FPixelRect{X, 0, X + 1, Image.Height}, IsBoundsGreen);
+		if (Green.Count * 2 >= Image.Height)
+		{
+			OutLeft = OutLeft < 0 ? X : OutLeft;
+			OutRight = X;
+		}
+	}
+	return OutLeft >= 0 && OutRight - OutLeft > Image.Width / 4;
+}
+
+// How well a text drawn in the window's font at the HUD's size matches the white ink of the picture at a place
+// (allowing a pixel or two of rounding): the share of the ink of either that both have, 1 for the same text.
+double MatchText(const FScreenshotImage& Image, const char* Text, const FVector2D LayoutPosition, const double FontSize)
+{
+	if (!TTF_WasInit() && TTF_Init() != 0)
+	{
+		return 0.0;
+	}
+	const int PixelSize = (int)std::lround(FontSize * 96.0 / 72.0 * HudScale);
+	TTF_Font* const Font = TTF_OpenFont(TCHAR_TO_UTF8(*FSceneRasterizer::GetDefaultFontPath()), PixelSize);
+	SDL_Surface* const Rendered = Font ? TTF_RenderUTF8_Blended(Font, Text, SDL_Color{255, 255, 255, 255}) : nullptr;
+	SDL_Surface* const Surface = Rendered ? SDL_ConvertSurfaceFormat(Rendered, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
+	double Best = 0.0;
+	const int32 Left = (int32)std::lround(LayoutPosition.X * HudScale);
+	const int32 Top = (int32)std::lround(LayoutPosition.Y * HudScale);
+	for (int32 OffsetY = -2; Surface && OffsetY <= 2; ++OffsetY)
+	{
+		for (int32 OffsetX = -2; OffsetX <= 2; ++OffsetX)
+		{
+			int32 Both = 0;
+			int32 Either = 0;
+			for (int32 Y = 0; Y < Surface->h; ++Y)
+			{
+				for (int32 X = 0; X < Surface->w; ++X)
+				{
+					const uint32 Pixel = static_cast<const uint32*>(Surface->pixels)[Y * (Surface->pitch / 4) + X];
+					const bool bTextInk = (Pixel >> 24) > 200;
+					const int32 ShotX = Left + OffsetX + X;
+					const int32 ShotY = Top + OffsetY + Y;
+					const bool bShotInk = ShotX >= 0 && ShotY >= 0 && ShotX < Image.Width && ShotY < Image.Height &&
+										  IsWhite(Image.At(ShotX, ShotY));
+					Both += bTextInk && bShotInk ? 1 : 0;
+					Either += bTextInk || bShotInk ? 1 : 0;
+				}
+			}
+			Best = Either > 0 ? FMath::Max(Best, (double)Both / Either) : Best;
+		}
+	}
+	SDL_FreeSurface(Surface);
+	SDL_FreeSurface(Rendered);
+	if (Font)
+	{
+		TTF_CloseFont(Font);
+	}
+	return Best;
+}
+
+FScreenshotImage TakeArenaShot(const EDisplay Display, const std::vector<std::string>& ExtraArguments = {})
+{
+	const std::string Shot = MakeTemporaryFile("Arena.png");
+	std::vector<std::string> Arguments = {
+		Display == EDisplay::Virtual ? "--window" : "--headless",  "--fps",		   "60", "--frames", "60", "--size",
+		std::to_string(ShotSize) + "x" + std::to_string(ShotSize), "--screenshot", Shot};
+	Arguments.insert(Arguments.end(), ExtraArguments.begin(), ExtraArguments.end());
+	const FScreenshotRun Run = RunKorvane(Arguments, Display);
+	EXPECT_EQ(Run.ExitStatus, 4) << Run.Err;
+	FScreenshotImage Image;
+	std::string Error;
+	EXPECT_TRUE(Image.Load(Shot, Error)) << Error << "\n" << Run.Err;
+	std::filesystem::remove_all(std::filesystem::path(Shot).parent_path());
+	return Image;
+}
+
+// What a player sees a second into the Arena: the bounds around the play area, the ship's disc near the bottom
+// centre inside them, the enemies near the top, and the HUD's score and lives.
+void ExpectArenaAfterASecond(const FScreenshotImage& Image)
+{
+	ASSERT_EQ(Image.Width, ShotSize);
+	ASSERT_EQ(Image.Height, ShotSize);
+
+	int32 Left = 0;
+	int32 Right = 0;
+	ASSERT_TRUE(FindBoundsSides(Image, Left, Right)) << "no green bounds rectangle around the play area";
+	EXPECT_NEAR((Left + Right) * 0.5, ShotSize * 0.5, ShotSize * 0.02) << "the bounds are centred";
+
+	const FPixelCount Ship = CountPixels(Image, FPixelRect{Left + 4, ShotSize / 2, Right - 3, ShotSize}, IsWhite);
+	ASSERT_GT(Ship.Count, 0) << "no ship in the lower half of the play area";
+	EXPECT_NEAR(Ship.Centre.X, ShotSize * 0.5, ShotSize * 0.05) << "the ship is centred";
+	EXPECT_GT(Ship.Centre.Y, ShotSize * 0.7) << "the ship is near the bottom";
+
+	// Below the column of on-screen messages at the top left.
+	const FPixelCount Enemies =
+		CountPixels(Image, FPixelRect{Left + 4, ShotSize / 8, Right - 3, ShotSize}, IsEnemyColour);
+	EXPECT_GE(Enemies.Count, 100) << "no enemies in the play area";
+	EXPECT_LT(Enemies.Centre.Y, ShotSize * 0.4) << "the enemies are near the top";
+
+	EXPECT_GT(MatchText(Image, "Score: 0", FVector2D(40, 24), 36), 0.95);
+	EXPECT_GT(MatchText(Image, "Lives: 3", FVector2D(40, 80), 36), 0.95);
+	// The same look at texts the HUD does not show tells them apart.
+	EXPECT_LT(MatchText(Image, "Score: 10", FVector2D(40, 24), 36), 0.9);
+	EXPECT_LT(MatchText(Image, "Lives: 2", FVector2D(40, 80), 36), 0.9);
+}
+} // namespace
+
+TEST(WindowArena, AWindowShowsTheShipTheBoundsTheEnemiesAndTheHudASecondIn)
+{
+	if (!IsVirtualDisplayAvailable())
+	{
+		GTEST_SKIP() << "xvfb-run is not installed (make deps installs it)";
+	}
+	ExpectArenaAfterASecond(TakeArenaShot(EDisplay::Virtual));
+}
+
+TEST(WindowArena, AHeadlessScreenshotShowsTheSameWithoutADisplay)
+{
+	ExpectArenaAfterASecond(TakeArenaShot(EDisplay::None));
+}
+
+TEST(WindowArena, HeldFireShowsThePlayersBulletsAboveTheShip)
+{
+	if (!IsVirtualDisplayAvailable())
+	{
+		GTEST_SKIP() << "xvfb-run is not installed (make deps installs it)";
+	}
+	const std::string Script = MakeTemporaryFile("Fire.txt");
+	std::ofstream(Script) << "0 press SpaceBar\n";
+	const FScreenshotImage Firing = TakeArenaShot(EDisplay::Virtual, {"--input", Script});
+	std::filesystem::remove_all(std::filesystem::path(Script).parent_path());
+	const FScreenshotImage Idle = TakeArenaShot(EDisplay::Virtual);
+
+	const FPixelCount Ship = CountPixels(Idle, FPixelRect{0, ShotSize / 2, ShotSize, ShotSize}, IsWhite);
+	ASSERT_GT(Ship.Count, 0);
+	// Straight above the ship, below the line where enemies enter: what firing shows that the same second without
+	// firing does not.
+	const int32 ShipX = (int32)std::lround(Ship.Centre.X);
+	const int32 ShipY = (int32)std::lround(Ship.Centre.Y);
+	int32 BulletPixels = 0;
+	int32 IdlePixels = 0;
+	for (int32 Y = ShotSize / 8; Y < ShipY - 10; ++Y)
+	{
+		for (int32 X = ShipX - 12; X <= ShipX + 12; ++X)
+		{
+			BulletPixels += !IsBackground(Firing.At(X, Y)) && IsBackground(Idle.At(X, Y)) ? 1 : 0;
+			IdlePixels += !IsBackground(Idle.At(X, Y)) ? 1 : 0;
+		}
+	}
+	EXPECT_GE(BulletPixels, 2) << "no bullets above the ship";
+	EXPECT_EQ(IdlePixels, 0) << "something above the ship without firing";
+}
+
+TEST(WindowGameEnd, AScreenshotWithoutALimitIsTakenAtTheGamesEnd)
+{
+	if (!IsVirtualDisplayAvailable())
+	{
+		GTEST_SKIP() << "xvfb-run is not installed (make deps installs it)";
+	}
+	const std::string Shot = MakeTemporaryFile("End.png");
+	const FScreenshotRun Run = RunKorvane(
+		{"Content/Maps/DirectorOnly.json", "--window", "--fps", "10", "--size", "640x360", "--screenshot", Shot},
+		EDisplay::Virtual, KORVANE_ERROR_PROJECT_DIR);
+	EXPECT_EQ(Run.ExitStatus, 0) << Run.Err;
+	EXPECT_NE(Run.Out.find("Outcome: Victory"), std::string::npos) << Run.Out;
+	FScreenshotImage Image;
+	std::string Error;
+	ASSERT_TRUE(Image.Load(Shot, Error)) << Error;
+	std::filesystem::remove_all(std::filesystem::path(Shot).parent_path());
+	// The victory message in green in the message column, and the pause's hint at the bottom.
+	EXPECT_GT(CountPixels(Image, FPixelRect{0, 0, 640, 180}, IsBoundsGreen).Count, 20);
+	EXPECT_GT(CountPixels(Image, FPixelRect{0, 300, 640, 360}, [](FColor C) { return !IsBackground(C); }).Count, 20);
+}
+
+TEST(WindowErrors, EachFailureIsOneClearMessageAndExitStatusTwo)
+{
+	const std::string Shot = MakeTemporaryFile("Shot.png");
+	const struct
+	{
+		const char* Name;
+		std::vector<std::string> Arguments;
+		EDisplay Display;
+		const char* ProjectDir;
+		std::string Message;
+	} Cases[] = {
+		{"no display", {"--window"}, EDisplay::None, KORVANE_PROJECT_DIR, "cannot open a window: no display"},
+		{"a missing font, headless",
+		 {"--headless", "--frames", "1", "--screenshot", Shot, "--font", "/nonexistent/Font.ttf"},
+		 EDisplay::None,
+		 KORVANE_PROJECT_DIR,
+		 "cannot open the font '/nonexistent/Font.ttf'"},
+		{"a missing font in a window",
+		 {"--window", "--frames", "1", "--font", "/nonexistent/Font.ttf"},
+		 EDisplay::Virtual,
+		 KORVANE_PROJECT_DIR,
+		 "cannot open the font '/nonexistent/Font.ttf'"},
+		{"a level that fails to load",
+		 {"/Game/Maps/Broken", "--window"},
+		 EDisplay::Virtual,
+		 KORVANE_ERROR_PROJECT_DIR,
+		 "Content/Maps/Broken.json:5:37: actor 'Director' (#0), property 'GameDuration'"},
+		{"a screenshot that cannot be written",
+		 {"--headless", "--frames", "1", "--screenshot", "/nonexistent/folder/shot.png"},
+		 EDisplay::None,
+		 KORVANE_PROJECT_DIR,
+		 "/nonexistent/folder/shot.png: cannot be written"},
+	};
+	for (const auto& Case : Cases)
+	{
+		SCOPED_TRACE(Case.Name);
+		if (Case.Display == EDisplay::Virtual && !IsVirtualDisplayAvailable())
+		{
+			continue;
+		}
+		const FScreenshotRun Run = RunKorvane(Case.Arguments, Case.Display, Case.ProjectDir);
+		EXPECT_EQ(Run.ExitStatus, 2) << Run.Out;
+		EXPECT_EQ(Run.Err.find("korvane: error: "), 0u) << Run.Err;
+		EXPECT_NE(Run.Err.find(Case.Message), std::string::npos) << Run.Err;
+		EXPECT_EQ(std::count(Run.Err.begin(), Run.Err.end(), '\n'), 1) << "one message: " << Run.Err;
+	}
+	std::filesystem::remove_all(std::filesystem::path(Shot).parent_path());
+}
