@@ -123,7 +123,7 @@ void BM_DrawPeakFrame(benchmark::State& State)
 {
 	RenderPeakFrame(State, EMeasured::Draw);
 }
-BENCHMARK(BM_RenderPeakFrame)->Args({1280, 720})->Args({1920, 1080})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RenderPeakFrame)->Args({960, 960})->Args({1280, 720})->Args({1920, 1080})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GatherPeakFrame)->Args({1280, 720})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DrawPeakFrame)->Args({1280, 720})->Args({1920, 1080})->Unit(benchmark::kMillisecond);
 } // namespace
