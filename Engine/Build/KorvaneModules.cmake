@@ -46,14 +46,16 @@ function(korvane_reflect Target)
 	target_compile_options(${Target} PRIVATE -Wno-invalid-offsetof)
 endfunction()
 
-# Lists the headers below a folder that carry reflection markup.
+# Lists the headers below a folder that carry reflection markup: a reflected class (GENERATED_BODY) or only
+# reflected enums (UENUM).
 function(korvane_find_reflected_headers OutVar Dir)
 	file(GLOB_RECURSE Headers CONFIGURE_DEPENDS ${Dir}/*.h)
 	set(Reflected)
 	foreach(Header ${Headers})
 		file(READ ${Header} Text)
-		string(FIND "${Text}" "GENERATED_BODY()" Found)
-		if(NOT Found EQUAL -1)
+		string(FIND "${Text}" "GENERATED_BODY()" HasClass)
+		string(FIND "${Text}" "UENUM(" HasEnum)
+		if(NOT HasClass EQUAL -1 OR NOT HasEnum EQUAL -1)
 			list(APPEND Reflected ${Header})
 		endif()
 	endforeach()
