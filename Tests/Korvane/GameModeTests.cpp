@@ -36,7 +36,7 @@ const TCHAR* const ShipSubclass = TEXT(R"({
 		"DefaultMappingContext": "/Game/Input/IMC_Ship",
 		"MoveAction": "/Game/Input/IA_Move",
 		"FireAction": "/Game/Input/IA_Fire",
-		"SpecialAction": "/Game/Input/IA_Special",
+		"SpecialAction": "/Game/Input/IA_ClearScreen",
 		"CheatInvincibleAction": "/Game/Input/IA_Cheat",
 		"MoveSpeed": 600
 	}
@@ -54,7 +54,7 @@ const TCHAR* const MappingContext = TEXT(R"({
 		{ "Action": "/Game/Input/IA_Move", "Key": "W", "Modifiers": ["SwizzleAxis"] },
 		{ "Action": "/Game/Input/IA_Move", "Key": "D" },
 		{ "Action": "/Game/Input/IA_Fire", "Key": "SpaceBar" },
-		{ "Action": "/Game/Input/IA_Special", "Key": "E" },
+		{ "Action": "/Game/Input/IA_ClearScreen", "Key": "E" },
 		{ "Action": "/Game/Input/IA_Cheat", "Key": "I" }
 	]
 })");
@@ -72,7 +72,7 @@ protected:
 	{
 		Project.WriteContentFile(TEXT("Input/IA_Move.json"),
 								 TEXT(R"({ "Kind": "InputAction", "ValueType": "Axis2D" })"));
-		for (const TCHAR* const Name : {TEXT("IA_Fire"), TEXT("IA_Special"), TEXT("IA_Cheat")})
+		for (const TCHAR* const Name : {TEXT("IA_Fire"), TEXT("IA_ClearScreen"), TEXT("IA_Cheat")})
 		{
 			Project.WriteContentFile(FString::Printf(TEXT("Input/%s.json"), Name),
 									 TEXT(R"({ "Kind": "InputAction" })"));

@@ -16,7 +16,7 @@
 #include "TestInputComponent.h"
 #include "TestPossessionPawn.h"
 #include "TestRecordingActor.h"
-#include "TestSpectatorGameMode.h"
+#include "TestPawnlessStartGameMode.h"
 
 namespace
 {
@@ -118,7 +118,7 @@ TEST_F(FPlayStart, WithoutAGameModeNoPlayerJoins)
 
 TEST_F(FPlayStart, APlayerRestartedAfterPlayBeganGetsAPawnThatPlaysBeforeItIsPossessed)
 {
-	StartPlay(ATestSpectatorGameMode::StaticClass());
+	StartPlay(ATestPawnlessStartGameMode::StaticClass());
 	APlayerController* const Controller = Player.GetController();
 	ASSERT_NE(Controller, nullptr);
 	EXPECT_EQ(Player.GetPawn(), nullptr) << "players start as spectators";

@@ -1,0 +1,6 @@
+#include "TestPawnlessStartGameMode.h"
+
+ATestPawnlessStartGameMode::ATestPawnlessStartGameMode()
+{
+	bStartPlayersAsSpectators = true;
+}

@@ -1,6 +1,0 @@
-#include "TestSpectatorGameMode.h"
-
-ATestSpectatorGameMode::ATestSpectatorGameMode()
-{
-	bStartPlayersAsSpectators = true;
-}
