@@ -262,18 +262,17 @@ void ASTGPawn::MoveByInput(float DeltaTime)
 
 void ASTGPawn::FireShot()
 {
+	UWorld* const World = GetWorld();
+	if (!World)
+	{
+		return;
+	}
 	const FVector SpawnLocation = GetActorLocation() + MuzzleOffset;
 	for (int32 Index = 0; Index < VolleySize; ++Index)
 	{
 		// Symmetric about straight ahead, neighbours one spread apart.
 		const float Yaw = ((float)(VolleySize - 1) * -0.5f + (float)Index) * VolleySpread;
 		const FRotator SpawnRotation(0.0, Yaw, 0.0);
-
-		UWorld* const World = GetWorld();
-		if (!World)
-		{
-			continue;
-		}
 		const FTransform SpawnTransform(SpawnRotation, SpawnLocation);
 		ASTGProjectile* const Bullet =
 			World->SpawnActorDeferred<ASTGProjectile>(ASTGProjectile::StaticClass(), SpawnTransform);

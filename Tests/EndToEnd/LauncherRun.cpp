@@ -45,12 +45,12 @@ FLauncherRun RunLauncherInRepository(const std::vector<std::string>& Arguments)
 }
 
 FLauncherRun RunLauncherIn(const std::string& WorkingDir, const std::vector<std::string>& Arguments,
-						   const std::string& Program)
+						   const std::string& Program, const std::string& CommandPrefix)
 {
 	const std::string OutPath = MakeTemporaryPath("stdout.txt");
 	const std::string ErrPath = fs::path(OutPath).parent_path() / "stderr.txt";
 
-	std::string Command = "cd " + Quote(WorkingDir) + " && " + Quote(Program);
+	std::string Command = "cd " + Quote(WorkingDir) + " && " + CommandPrefix + Quote(Program);
 	for (const std::string& Argument : Arguments)
 	{
 		Command += " " + Quote(Argument);

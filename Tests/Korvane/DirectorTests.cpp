@@ -68,8 +68,8 @@ protected:
 
 	ASTGGameDirector* SpawnDirector(const FString& Properties = FString())
 	{
-		ASTGGameDirector* const Director = Cast<ASTGGameDirector>(
-			Test.Spawn(ASTGGameDirector::StaticClass(), FVector::ZeroVector, FRotator::ZeroRotator, Properties));
+		ASTGGameDirector* const Director =
+			Test.Spawn<ASTGGameDirector>(FVector::ZeroVector, FRotator::ZeroRotator, Properties);
 		EXPECT_NE(Director, nullptr) << *Test.GetLastError();
 		return Director;
 	}
@@ -85,9 +85,8 @@ protected:
 	// An enemy far from everything that neither moves nor fires.
 	ASTGEnemy* SpawnIdleEnemy()
 	{
-		ASTGEnemy* const Enemy =
-			Cast<ASTGEnemy>(Test.Spawn(ASTGEnemy::StaticClass(), FVector(5000, 0, 0), FRotator::ZeroRotator,
-									   TEXT(R"({ "VerticalSpeed": 0, "HorizontalAmplitude": 0 })")));
+		ASTGEnemy* const Enemy = Test.Spawn<ASTGEnemy>(FVector(5000, 0, 0), FRotator::ZeroRotator,
+													   TEXT(R"({ "VerticalSpeed": 0, "HorizontalAmplitude": 0 })"));
 		EXPECT_NE(Enemy, nullptr) << *Test.GetLastError();
 		return Enemy;
 	}
@@ -212,9 +211,8 @@ TEST_F(FDirectorTest, TheClockLineShowsMinutesAndSecondsOfTheElapsedTime)
 	for (const FCase& Case : Cases)
 	{
 		FTestWorld World;
-		ASTGGameDirector* const Director =
-			Cast<ASTGGameDirector>(World.Spawn(ASTGGameDirector::StaticClass(), FVector::ZeroVector,
-											   FRotator::ZeroRotator, TEXT(R"({ "GameDuration": 100000 })")));
+		ASTGGameDirector* const Director = World.Spawn<ASTGGameDirector>(FVector::ZeroVector, FRotator::ZeroRotator,
+																		 TEXT(R"({ "GameDuration": 100000 })"));
 		ASSERT_NE(Director, nullptr);
 		World.BeginPlay();
 		World.Step(1, Case.Elapsed);
@@ -333,9 +331,8 @@ TEST(DirectorWithoutEngine, EndsTheGameAllTheSameWithoutMessages)
 	Options.bCreateEngine = false;
 	FTestWorld Test(Options);
 	ASSERT_EQ(GEngine, nullptr);
-	ASTGGameDirector* const Director =
-		Cast<ASTGGameDirector>(Test.Spawn(ASTGGameDirector::StaticClass(), FVector::ZeroVector, FRotator::ZeroRotator,
-										  TEXT(R"({ "bDebugQuickGame": true })")));
+	ASTGGameDirector* const Director = Test.Spawn<ASTGGameDirector>(FVector::ZeroVector, FRotator::ZeroRotator,
+																	TEXT(R"({ "bDebugQuickGame": true })"));
 	ASSERT_NE(Director, nullptr);
 	Test.BeginPlay();
 	Test.Step(10, 1.0f);

@@ -96,8 +96,8 @@ public:
 	ASTGEnemySpawner* SpawnSpawner(const FString& Properties = FString())
 	{
 		// Its own place plays no part in where enemies appear.
-		ASTGEnemySpawner* const Spawner = Cast<ASTGEnemySpawner>(Test.Spawn(
-			ASTGEnemySpawner::StaticClass(), FVector(-300.0, 120.0, 40.0), FRotator(0.0, 90.0, 0.0), Properties));
+		ASTGEnemySpawner* const Spawner =
+			Test.Spawn<ASTGEnemySpawner>(FVector(-300.0, 120.0, 40.0), FRotator(0.0, 90.0, 0.0), Properties);
 		EXPECT_NE(Spawner, nullptr) << *Test.GetLastError();
 		return Spawner;
 	}

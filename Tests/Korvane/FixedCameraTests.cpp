@@ -34,8 +34,8 @@ public:
 
 	ASTGGameDirector* SpawnDirector(const FString& PropertiesJson = FString())
 	{
-		ASTGGameDirector* const Director = Cast<ASTGGameDirector>(
-			Test.Spawn(ASTGGameDirector::StaticClass(), FVector::ZeroVector, FRotator::ZeroRotator, PropertiesJson));
+		ASTGGameDirector* const Director =
+			Test.Spawn<ASTGGameDirector>(FVector::ZeroVector, FRotator::ZeroRotator, PropertiesJson);
 		EXPECT_NE(Director, nullptr) << *Test.GetLastError();
 		return Director;
 	}
@@ -44,8 +44,7 @@ public:
 								 const FVector& Location = FVector(0.0, 0.0, 1500.0),
 								 const FRotator& Rotation = FRotator::ZeroRotator)
 	{
-		ASTGFixedCamera* const Camera =
-			Cast<ASTGFixedCamera>(Test.Spawn(ASTGFixedCamera::StaticClass(), Location, Rotation, PropertiesJson));
+		ASTGFixedCamera* const Camera = Test.Spawn<ASTGFixedCamera>(Location, Rotation, PropertiesJson);
 		EXPECT_NE(Camera, nullptr) << *Test.GetLastError();
 		return Camera;
 	}
@@ -65,19 +64,6 @@ public:
 	}
 
 	// Every warning or error logged, as devices print it.
-	TArray<FString> Warnings() const
-	{
-		TArray<FString> Lines;
-		for (const FTestEvent& Event : Test.GetEvents().GetEvents(FTestEvent::EKind::Log))
-		{
-			if (Event.Verbosity <= ELogVerbosity::Warning)
-			{
-				Lines.Add(Event.Line);
-			}
-		}
-		return Lines;
-	}
-
 	FTestWorld Test;
 	FTestPlayer Player{Test.GetWorld()};
 };
@@ -134,7 +120,7 @@ TEST(FixedCameraPlay, AutoFitPlacesItAboveThePlayAreaCentreAtTheFittedHeightAndR
 		EXPECT_EQ(Camera->Camera->ProjectionMode, ECameraProjectionMode::Perspective);
 		EXPECT_EQ(Camera->Camera->FieldOfView, FieldOfView) << "the margin widens the fit, not the lens";
 		EXPECT_EQ(Scene.Player.GetViewTarget(), Camera);
-		EXPECT_TRUE(Scene.Warnings().IsEmpty()) << Scene.Warnings();
+		EXPECT_TRUE(Scene.Test.GetEvents().GetWarningLines().IsEmpty()) << Scene.Test.GetEvents().GetWarningLines();
 
 		const TArray<FOnScreenDebugMessageCall> Messages = Scene.CameraMessages();
 		ASSERT_EQ(Messages.Num(), 1);
@@ -181,7 +167,7 @@ TEST(FixedCameraPlay, WithoutADirectorAutoFitWarnsOnceAndUsesTheManualHeight)
 	Scene.Test.Step(3);
 
 	ExpectLocation(Camera->GetActorLocation(), FVector(0.0, 0.0, 1500.0), 0.0);
-	EXPECT_EQ(Scene.Warnings(), TArray<FString>({NoDirectorWarning}));
+	EXPECT_EQ(Scene.Test.GetEvents().GetWarningLines(), TArray<FString>({NoDirectorWarning}));
 	EXPECT_TRUE(Scene.Test.GetEvents().GetMessageTexts().IsEmpty()) << Scene.Test.GetEvents().GetMessageTexts();
 	EXPECT_EQ(Scene.Player.GetViewTarget(), Camera);
 }
@@ -198,7 +184,7 @@ TEST(FixedCameraPlay, ManualModeIgnoresTheDirectorAndTheMargin)
 
 	ExpectLocation(Camera->GetActorLocation(), FVector(0.0, 0.0, 2400.0), 0.0);
 	EXPECT_TRUE(Scene.CameraMessages().IsEmpty());
-	EXPECT_TRUE(Scene.Warnings().IsEmpty()) << Scene.Warnings();
+	EXPECT_TRUE(Scene.Test.GetEvents().GetWarningLines().IsEmpty()) << Scene.Test.GetEvents().GetWarningLines();
 	EXPECT_EQ(Scene.Player.GetViewTarget(), Camera);
 }
 

@@ -67,8 +67,8 @@ protected:
 	{
 		const FString Properties =
 			WidgetAsset ? FString::Printf(TEXT(R"({ "HUDWidgetClass": "%s" })"), WidgetAsset) : FString();
-		ASTGHUDManager* const Manager = Cast<ASTGHUDManager>(
-			Test.Spawn(ASTGHUDManager::StaticClass(), FVector::ZeroVector, FRotator::ZeroRotator, Properties));
+		ASTGHUDManager* const Manager =
+			Test.Spawn<ASTGHUDManager>(FVector::ZeroVector, FRotator::ZeroRotator, Properties);
 		EXPECT_NE(Manager, nullptr) << *Test.GetLastError();
 		return Manager;
 	}
@@ -81,20 +81,6 @@ protected:
 		Manager.UpdateTimer(12.5f);
 		Manager.ShowGameOver();
 		Manager.ShowVictory();
-	}
-
-	// The warnings and errors logged so far (the HUD manager's failures are silent).
-	TArray<FString> WarningsAndErrors() const
-	{
-		TArray<FString> Lines;
-		for (const FTestEvent& Event : Test.GetEvents().GetEvents(FTestEvent::EKind::Log))
-		{
-			if (Event.Verbosity <= ELogVerbosity::Warning)
-			{
-				Lines.Add(Event.Line);
-			}
-		}
-		return Lines;
 	}
 
 	TArray<FString> Texts(const UUserWidget* const Widget = nullptr) const
@@ -223,7 +209,7 @@ TEST_F(FHUDManagerTest, CallsBeforeBeginPlayOrWithoutAUsableClassChangeNothingAn
 	EXPECT_EQ(Texts(), TArray<FString>({TEXT("score?"), TEXT("lives?"), TEXT("timer?"), TEXT("result?")}));
 	EXPECT_EQ(HUD.GetVisibility(TEXT("txt_Result")), ESlateVisibility::Hidden);
 	EXPECT_TRUE(HUD.GetTextChanges().IsEmpty());
-	EXPECT_EQ(WarningsAndErrors(), TArray<FString>());
+	EXPECT_EQ(Test.GetEvents().GetWarningLines(), TArray<FString>());
 	EXPECT_TRUE(Test.GetEvents().GetMessageTexts().IsEmpty());
 
 	// A class set after BeginPlay is never used.
@@ -251,7 +237,7 @@ TEST_F(FHUDManagerTest, AMissingLivesBlockSilencesOnlyTheLivesUpdates)
 	EXPECT_EQ(HUD.GetText(TEXT("txt_Timer")), TEXT("Time: 8s"));
 	EXPECT_EQ(HUD.GetText(TEXT("txt_Result")), TEXT("VICTORY!"));
 	EXPECT_EQ(HUD.FindTextBlock(TEXT("txt_Lives")), nullptr);
-	EXPECT_EQ(WarningsAndErrors(), TArray<FString>());
+	EXPECT_EQ(Test.GetEvents().GetWarningLines(), TArray<FString>());
 }
 
 TEST_F(FHUDManagerTest, AScoreBlockThatIsAnImageIsLeftAlone)
@@ -391,9 +377,8 @@ TEST(HUDWidgetContent, HoldsTheFourTextBlocksPlacedForA16By9Screen)
 	FTestHUD HUD(Test.GetWorld());
 	UClass* const Class = LoadClass<UUserWidget>(nullptr, TEXT("/Game/UI/WBP_HUD.WBP_HUD_C"));
 	ASSERT_NE(Class, nullptr);
-	ASTGHUDManager* const Manager =
-		Cast<ASTGHUDManager>(Test.Spawn(ASTGHUDManager::StaticClass(), FVector::ZeroVector, FRotator::ZeroRotator,
-										TEXT(R"({ "HUDWidgetClass": "/Game/UI/WBP_HUD" })")));
+	ASTGHUDManager* const Manager = Test.Spawn<ASTGHUDManager>(FVector::ZeroVector, FRotator::ZeroRotator,
+															   TEXT(R"({ "HUDWidgetClass": "/Game/UI/WBP_HUD" })"));
 	ASSERT_NE(Manager, nullptr) << *Test.GetLastError();
 	EXPECT_EQ(*Manager->HUDWidgetClass, Class);
 	Test.BeginPlay();
@@ -454,6 +439,6 @@ TEST_F(FHUDManagerTest, AManagerWithoutAWorldMakesNoWidget)
 	CallAll(*Manager);
 	EXPECT_TRUE(HUD.GetWidgets().IsEmpty());
 	EXPECT_TRUE(HUD.GetTextChanges().IsEmpty());
-	EXPECT_EQ(WarningsAndErrors(), TArray<FString>());
+	EXPECT_EQ(Test.GetEvents().GetWarningLines(), TArray<FString>());
 	Manager->MarkAsGarbage();
 }

@@ -86,17 +86,15 @@ protected:
 
 	ASTGPawn* SpawnShip(const FString& Properties = TEXT(R"({ "HitEffect": "/Game/Effects/NS_PlayerHit" })"))
 	{
-		ASTGPawn* const Ship = Cast<ASTGPawn>(
-			Test.Spawn(ASTGPawn::StaticClass(), FVector(-300.0, 120.0, 5.0), FRotator::ZeroRotator, Properties));
+		ASTGPawn* const Ship = Test.Spawn<ASTGPawn>(FVector(-300.0, 120.0, 5.0), FRotator::ZeroRotator, Properties);
 		EXPECT_NE(Ship, nullptr) << *Test.GetLastError();
 		return Ship;
 	}
 
 	ASTGHUDManager* SpawnHUDManager()
 	{
-		ASTGHUDManager* const Manager =
-			Cast<ASTGHUDManager>(Test.Spawn(ASTGHUDManager::StaticClass(), FVector::ZeroVector, FRotator::ZeroRotator,
-											TEXT(R"({ "HUDWidgetClass": "/Game/UI/WBP_HUD" })")));
+		ASTGHUDManager* const Manager = Test.Spawn<ASTGHUDManager>(FVector::ZeroVector, FRotator::ZeroRotator,
+																   TEXT(R"({ "HUDWidgetClass": "/Game/UI/WBP_HUD" })"));
 		EXPECT_NE(Manager, nullptr) << *Test.GetLastError();
 		return Manager;
 	}

@@ -28,7 +28,7 @@ protected:
 	ASTGPawn* SpawnShip(const FVector& Location = FVector::ZeroVector, const FString& Properties = FString(),
 						const FRotator& Rotation = FRotator::ZeroRotator)
 	{
-		ASTGPawn* const Ship = Cast<ASTGPawn>(Test.Spawn(ASTGPawn::StaticClass(), Location, Rotation, Properties));
+		ASTGPawn* const Ship = Test.Spawn<ASTGPawn>(Location, Rotation, Properties);
 		EXPECT_NE(Ship, nullptr) << *Test.GetLastError();
 		return Ship;
 	}
@@ -398,9 +398,8 @@ TEST_F(PawnFiring, BulletsAreSetUpAsPlayerBulletsBeforeTheyPlay)
 TEST_F(PawnHUD, TheFirstRefreshComesOnceAfterATenthOfASecondScoreBeforeLives)
 {
 	FTestHUD HUD(Test.GetWorld());
-	ASTGHUDManager* const Manager =
-		Cast<ASTGHUDManager>(Test.Spawn(ASTGHUDManager::StaticClass(), FVector::ZeroVector, FRotator::ZeroRotator,
-										TEXT(R"({ "HUDWidgetClass": "/Game/UI/WBP_HUD" })")));
+	ASTGHUDManager* const Manager = Test.Spawn<ASTGHUDManager>(FVector::ZeroVector, FRotator::ZeroRotator,
+															   TEXT(R"({ "HUDWidgetClass": "/Game/UI/WBP_HUD" })"));
 	ASSERT_NE(Manager, nullptr) << *Test.GetLastError();
 	// Texts the refresh must overwrite, so that each of its writes shows as a change.
 	Manager->UpdateScore(-1);

@@ -32,8 +32,7 @@ protected:
 		// Its BeginPlay fills its health from MaxHealth.
 		const FString Properties =
 			FString::Printf(TEXT(R"({ "VerticalSpeed": 0, "HorizontalAmplitude": 0, "MaxHealth": %d })"), Health);
-		ASTGEnemy* const Enemy =
-			Cast<ASTGEnemy>(Test.Spawn(ASTGEnemy::StaticClass(), TargetLocation, FRotator::ZeroRotator, Properties));
+		ASTGEnemy* const Enemy = Test.Spawn<ASTGEnemy>(TargetLocation, FRotator::ZeroRotator, Properties);
 		EXPECT_NE(Enemy, nullptr) << *Test.GetLastError();
 		return Enemy;
 	}
@@ -42,8 +41,7 @@ protected:
 	{
 		const FString Properties =
 			FString::Printf(TEXT(R"({ "bDebugInvincible": %s })"), bInvincible ? TEXT("true") : TEXT("false"));
-		ASTGPawn* const Ship =
-			Cast<ASTGPawn>(Test.Spawn(ASTGPawn::StaticClass(), TargetLocation, FRotator::ZeroRotator, Properties));
+		ASTGPawn* const Ship = Test.Spawn<ASTGPawn>(TargetLocation, FRotator::ZeroRotator, Properties);
 		EXPECT_NE(Ship, nullptr) << *Test.GetLastError();
 		return Ship;
 	}

@@ -264,8 +264,8 @@ TEST_F(ProjectileFlight, ABulletThatMeetsNothingIsGoneItsLifetimeAfterItBeganPla
 	for (const FCase& Case : Cases)
 	{
 		SCOPED_TRACE(Case.Lifetime);
-		ASTGProjectile* const Bullet = Cast<ASTGProjectile>(
-			Test.Spawn(ASTGProjectile::StaticClass(), FVector::ZeroVector, FRotator::ZeroRotator, Case.Properties));
+		ASTGProjectile* const Bullet =
+			Test.Spawn<ASTGProjectile>(FVector::ZeroVector, FRotator::ZeroRotator, Case.Properties);
 		ASSERT_NE(Bullet, nullptr) << *Test.GetLastError();
 		EXPECT_FLOAT_EQ(Bullet->GetLifeSpan(), Case.Lifetime);
 		const TWeakObjectPtr<ASTGProjectile> Weak(Bullet);
@@ -350,8 +350,8 @@ TEST_F(ProjectileFlight, AFastBulletStillMeetsAThinTargetAcrossItsPath)
 	// 10,000 units/s at 30 frames/s: 333 units a frame, far more than the 10-unit box across the path.
 	constexpr float FastFrameTime = 1.0f / 30.0f;
 	ASTGEnemy* const Enemy =
-		Cast<ASTGEnemy>(Test.Spawn(ASTGEnemy::StaticClass(), FVector(500.0, 0.0, 0.0), FRotator::ZeroRotator,
-								   TEXT(R"({ "VerticalSpeed": 0, "HorizontalAmplitude": 0, "MaxHealth": 100 })")));
+		Test.Spawn<ASTGEnemy>(FVector(500.0, 0.0, 0.0), FRotator::ZeroRotator,
+							  TEXT(R"({ "VerticalSpeed": 0, "HorizontalAmplitude": 0, "MaxHealth": 100 })"));
 	ASSERT_NE(Enemy, nullptr) << *Test.GetLastError();
 	ASSERT_NE(Enemy->CollisionComp, nullptr) << "the enemy has no collision box";
 	Enemy->CollisionComp->SetBoxExtent(FVector(5.0, 60.0, 10.0));

@@ -118,6 +118,19 @@ TArray<FString> FTestEventLog::GetLogLines() const
 	return Lines;
 }
 
+TArray<FString> FTestEventLog::GetWarningLines() const
+{
+	TArray<FString> Lines;
+	for (const FTestEvent& Event : Events)
+	{
+		if (Event.Kind == FTestEvent::EKind::Log && Event.Verbosity <= ELogVerbosity::Warning)
+		{
+			Lines.Add(Event.Line);
+		}
+	}
+	return Lines;
+}
+
 bool FTestEventLog::HasLogLine(const FString& Fragment) const
 {
 	for (const FTestEvent& Event : Events)

@@ -57,6 +57,8 @@ public:
 	TArray<FString> GetMessageTexts() const;
 	// The formatted log lines ("LogTemp: Warning: ..."), in order.
 	TArray<FString> GetLogLines() const;
+	// The formatted log lines of warnings and worse (errors, fatal), in order.
+	TArray<FString> GetWarningLines() const;
 	// Whether a log line contains the text.
 	bool HasLogLine(const FString& Fragment) const;
 	void Clear() { Events.Reset(); }

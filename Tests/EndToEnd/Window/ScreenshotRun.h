@@ -1,15 +1,10 @@
 // Runs the launcher as a program, in a window under a virtual display or headless, in a chosen project folder.
 #pragma once
 
+#include "EndToEnd/LauncherRun.h"
+
 #include <string>
 #include <vector>
-
-struct FScreenshotRun
-{
-	int ExitStatus = -1;
-	std::string Out;
-	std::string Err;
-};
 
 enum class EDisplay
 {
@@ -25,8 +20,5 @@ enum class EDisplay
 bool IsVirtualDisplayAvailable();
 
 // Runs korvane with the arguments, its working folder the project folder.
-FScreenshotRun RunKorvane(const std::vector<std::string>& Arguments, EDisplay Display,
-						  const std::string& ProjectDir = KORVANE_PROJECT_DIR);
-
-// A file name in a fresh temporary folder.
-std::string MakeTemporaryFile(const std::string& Name);
+FLauncherRun RunKorvane(const std::vector<std::string>& Arguments, EDisplay Display,
+						const std::string& ProjectDir = KORVANE_REPOSITORY);

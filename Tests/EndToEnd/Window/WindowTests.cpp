@@ -111,12 +111,12 @@ double MatchText(const FScreenshotImage& Image, const char* Text, const FVector2
 
 FScreenshotImage TakeArenaShot(const EDisplay Display, const std::vector<std::string>& ExtraArguments = {})
 {
-	const std::string Shot = MakeTemporaryFile("Arena.png");
+	const std::string Shot = MakeTemporaryPath("Arena.png");
 	std::vector<std::string> Arguments = {
 		Display == EDisplay::Virtual ? "--window" : "--headless",  "--fps",		   "60", "--frames", "60", "--size",
 		std::to_string(ShotSize) + "x" + std::to_string(ShotSize), "--screenshot", Shot};
 	Arguments.insert(Arguments.end(), ExtraArguments.begin(), ExtraArguments.end());
-	const FScreenshotRun Run = RunKorvane(Arguments, Display);
+	const FLauncherRun Run = RunKorvane(Arguments, Display);
 	EXPECT_EQ(Run.ExitStatus, 4) << Run.Err;
 	FScreenshotImage Image;
 	std::string Error;
@@ -176,7 +176,7 @@ TEST(WindowArena, HeldFireShowsThePlayersBulletsAboveTheShip)
 	{
 		GTEST_SKIP() << "xvfb-run is not installed (make deps installs it)";
 	}
-	const std::string Script = MakeTemporaryFile("Fire.txt");
+	const std::string Script = MakeTemporaryPath("Fire.txt");
 	std::ofstream(Script) << "0 press SpaceBar\n";
 	const FScreenshotImage Firing = TakeArenaShot(EDisplay::Virtual, {"--input", Script});
 	std::filesystem::remove_all(std::filesystem::path(Script).parent_path());
@@ -208,10 +208,10 @@ TEST(WindowGameEnd, AScreenshotWithoutALimitIsTakenAtTheGamesEnd)
 	{
 		GTEST_SKIP() << "xvfb-run is not installed (make deps installs it)";
 	}
-	const std::string Shot = MakeTemporaryFile("End.png");
-	const FScreenshotRun Run = RunKorvane(
+	const std::string Shot = MakeTemporaryPath("End.png");
+	const FLauncherRun Run = RunKorvane(
 		{"Content/Maps/DirectorOnly.json", "--window", "--fps", "10", "--size", "640x360", "--screenshot", Shot},
-		EDisplay::Virtual, KORVANE_ERROR_PROJECT_DIR);
+		EDisplay::Virtual, KORVANE_TEST_PROJECT);
 	EXPECT_EQ(Run.ExitStatus, 0) << Run.Err;
 	EXPECT_NE(Run.Out.find("Outcome: Victory"), std::string::npos) << Run.Out;
 	FScreenshotImage Image;
@@ -225,7 +225,7 @@ TEST(WindowGameEnd, AScreenshotWithoutALimitIsTakenAtTheGamesEnd)
 
 TEST(WindowErrors, EachFailureIsOneClearMessageAndExitStatusTwo)
 {
-	const std::string Shot = MakeTemporaryFile("Shot.png");
+	const std::string Shot = MakeTemporaryPath("Shot.png");
 	const struct
 	{
 		const char* Name;
@@ -234,26 +234,26 @@ TEST(WindowErrors, EachFailureIsOneClearMessageAndExitStatusTwo)
 		const char* ProjectDir;
 		std::string Message;
 	} Cases[] = {
-		{"no display", {"--window"}, EDisplay::None, KORVANE_PROJECT_DIR, "cannot open a window: no display"},
+		{"no display", {"--window"}, EDisplay::None, KORVANE_REPOSITORY, "cannot open a window: no display"},
 		{"a missing font, headless",
 		 {"--headless", "--frames", "1", "--screenshot", Shot, "--font", "/nonexistent/Font.ttf"},
 		 EDisplay::None,
-		 KORVANE_PROJECT_DIR,
+		 KORVANE_REPOSITORY,
 		 "cannot open the font '/nonexistent/Font.ttf'"},
 		{"a missing font in a window",
 		 {"--window", "--frames", "1", "--font", "/nonexistent/Font.ttf"},
 		 EDisplay::Virtual,
-		 KORVANE_PROJECT_DIR,
+		 KORVANE_REPOSITORY,
 		 "cannot open the font '/nonexistent/Font.ttf'"},
 		{"a level that fails to load",
 		 {"/Game/Maps/Broken", "--window"},
 		 EDisplay::Virtual,
-		 KORVANE_ERROR_PROJECT_DIR,
+		 KORVANE_TEST_PROJECT,
 		 "Content/Maps/Broken.json:5:37: actor 'Director' (#0), property 'GameDuration'"},
 		{"a screenshot that cannot be written",
 		 {"--headless", "--frames", "1", "--screenshot", "/nonexistent/folder/shot.png"},
 		 EDisplay::None,
-		 KORVANE_PROJECT_DIR,
+		 KORVANE_REPOSITORY,
 		 "/nonexistent/folder/shot.png: cannot be written"},
 	};
 	for (const auto& Case : Cases)
@@ -263,7 +263,7 @@ TEST(WindowErrors, EachFailureIsOneClearMessageAndExitStatusTwo)
 		{
 			continue;
 		}
-		const FScreenshotRun Run = RunKorvane(Case.Arguments, Case.Display, Case.ProjectDir);
+		const FLauncherRun Run = RunKorvane(Case.Arguments, Case.Display, Case.ProjectDir);
 		EXPECT_EQ(Run.ExitStatus, 2) << Run.Out;
 		EXPECT_EQ(Run.Err.find("korvane: error: "), 0u) << Run.Err;
 		EXPECT_NE(Run.Err.find(Case.Message), std::string::npos) << Run.Err;

@@ -33,8 +33,7 @@ void ExpectEmptyHit(const FHitResult& Hit)
 
 TEST_F(FOverlapEvents, BeginFiresOnceOnBothTheMoverFirstUntilThePairPartsAndAgainWhenItMeetsAgain)
 {
-	ATestBoxActor* const Wall = SpawnBox(TEXT("Wall"), FVector(100.0, 0.0, 0.0));
-	ATestSphereActor* const Ball = SpawnSphere(TEXT("Ball"), FVector::ZeroVector);
+	const auto [Wall, Ball] = SpawnWallAndBall();
 	ASSERT_TRUE(Journal().IsEmpty());
 
 	Ball->SetActorLocation(FVector(95.0, 0.0, 0.0));
@@ -61,8 +60,7 @@ TEST_F(FOverlapEvents, BeginFiresOnceOnBothTheMoverFirstUntilThePairPartsAndAgai
 
 TEST_F(FOverlapEvents, AHandlerBoundByNameGetsAllSixParametersAndAnEmptyHitWithoutASweep)
 {
-	ATestBoxActor* const Wall = SpawnBox(TEXT("Wall"), FVector(100.0, 0.0, 0.0));
-	ATestSphereActor* const Ball = SpawnSphere(TEXT("Ball"), FVector::ZeroVector);
+	const auto [Wall, Ball] = SpawnWallAndBall();
 	ASSERT_NE(Ball->FindFunction(TEXT("OnOverlapBegin")), nullptr);
 
 	Ball->SetActorLocation(FVector(100.0, 0.0, 0.0));
@@ -88,8 +86,7 @@ TEST_F(FOverlapEvents, AHandlerBoundByNameGetsAllSixParametersAndAnEmptyHitWitho
 
 TEST_F(FOverlapEvents, ASweepReportsWhereItMetTheOtherAndTheOtherSeesTheNormalReversed)
 {
-	ATestBoxActor* const Wall = SpawnBox(TEXT("Wall"), FVector(100.0, 0.0, 0.0));
-	ATestSphereActor* const Ball = SpawnSphere(TEXT("Ball"), FVector::ZeroVector);
+	const auto [Wall, Ball] = SpawnWallAndBall();
 
 	Ball->Sphere->MoveComponent(FVector(200.0, 0.0, 0.0), FQuat::Identity, /*bSweep*/ true);
 
@@ -196,8 +193,7 @@ TEST_F(FOverlapsAtPlayStart, ComponentsPlacedInsideOneAnotherBeforePlayOverlapFr
 
 TEST_F(FOverlapEvents, MovingAnActorCarriesItsAttachedShapesIntoOverlaps)
 {
-	ATestBoxActor* const Wall = SpawnBox(TEXT("Wall"), FVector(100.0, 0.0, 0.0));
-	ATestSphereActor* const Ball = SpawnSphere(TEXT("Ball"), FVector::ZeroVector);
+	const auto [Wall, Ball] = SpawnWallAndBall();
 	// A sensor hanging 200 units behind the ball.
 	USphereComponent* const Sensor = NewObject<USphereComponent>(Ball, TEXT("Sensor"));
 	Sensor->InitSphereRadius(10.0f);
@@ -219,8 +215,7 @@ TEST_F(FOverlapEvents, MovingAnActorCarriesItsAttachedShapesIntoOverlaps)
 
 TEST_F(FOverlapEvents, AHandlerThatDestroysItsOwnActorIsSafeAndTheOtherHearsBeginThenEnd)
 {
-	ATestBoxActor* const Wall = SpawnBox(TEXT("Wall"), FVector(100.0, 0.0, 0.0));
-	ATestSphereActor* const Ball = SpawnSphere(TEXT("Ball"), FVector::ZeroVector);
+	const auto [Wall, Ball] = SpawnWallAndBall();
 	Ball->OnBeginHook = [](ATestOverlapActor* Self, const FTestOverlapCall&)
 	{
 		Self->Destroy();
@@ -269,8 +264,7 @@ TEST_F(FOverlapEvents, AHandlerThatDestroysTheOtherActorSkipsItAndTheMoveGoesOnT
 
 TEST_F(FOverlapEvents, AHandlerThatSpawnsAnActorInsideTheMoverIsSafeAndTheNewActorOverlapsAtOnce)
 {
-	ATestBoxActor* const Wall = SpawnBox(TEXT("Wall"), FVector(100.0, 0.0, 0.0));
-	ATestSphereActor* const Ball = SpawnSphere(TEXT("Ball"), FVector::ZeroVector);
+	const auto [Wall, Ball] = SpawnWallAndBall();
 	ATestSphereActor* Spawned = nullptr;
 	bool bSpawning = false;
 	Wall->OnBeginHook = [this, &Spawned, &bSpawning](ATestOverlapActor*, const FTestOverlapCall& Call)
@@ -293,8 +287,7 @@ TEST_F(FOverlapEvents, AHandlerThatSpawnsAnActorInsideTheMoverIsSafeAndTheNewAct
 
 TEST_F(FOverlapEvents, ChangingTheShapeWithTheUpdateFlagRetestsAtOnceAndWithoutItWaitsForTheNextUpdate)
 {
-	ATestBoxActor* const Wall = SpawnBox(TEXT("Wall"), FVector(100.0, 0.0, 0.0));
-	ATestSphereActor* const Ball = SpawnSphere(TEXT("Ball"), FVector::ZeroVector);
+	const auto [Wall, Ball] = SpawnWallAndBall();
 
 	Ball->Sphere->SetSphereRadius(95.0f);
 	EXPECT_TRUE(Ball->Sphere->IsOverlappingActor(Wall));

@@ -25,4 +25,18 @@ protected:
 		return Cast<ATestBoxActor>(
 			Test.Spawn(ATestBoxActor::StaticClass(), Location, Rotation, FString(), FName(Name)));
 	}
+
+	struct FWallAndBall
+	{
+		ATestBoxActor* Wall;
+		ATestSphereActor* Ball;
+	};
+
+	// The scene most tests start from: a box "Wall" at X = 100 and a sphere "Ball" at the origin, 80 units
+	// apart, the wall spawned first.
+	FWallAndBall SpawnWallAndBall()
+	{
+		ATestBoxActor* const Wall = SpawnBox(TEXT("Wall"), FVector(100.0, 0.0, 0.0));
+		return FWallAndBall{Wall, SpawnSphere(TEXT("Ball"), FVector::ZeroVector)};
+	}
 };

@@ -21,10 +21,7 @@ TEST_F(FEnhancedInputEvents, WhileThePluginIsLoadedPlayersAndPawnsGetEnhancedInp
 
 TEST_F(FEnhancedInputEvents, AKeyHeldThreeFramesStartsTriggersEachFrameAndCompletesWithZeroOnRelease)
 {
-	UInputAction* const Fire = MakeAction(TEXT("IA_Fire"), EInputActionValueType::Boolean);
-	UInputMappingContext* const Context = MakeContext();
-	Context->MapKey(Fire, EKeys::SpaceBar);
-	Subsystem->AddMappingContext(Context, 0);
+	UInputAction* const Fire = MapFireToSpaceBar();
 
 	// Bound before Started: Started still comes first in the frame the action starts.
 	for (const ETriggerEvent Event : {ETriggerEvent::Triggered, ETriggerEvent::Completed, ETriggerEvent::Started,
@@ -50,10 +47,7 @@ TEST_F(FEnhancedInputEvents, AKeyHeldThreeFramesStartsTriggersEachFrameAndComple
 
 TEST_F(FEnhancedInputEvents, AKeyTappedBetweenTwoFramesActsForOneFrame)
 {
-	UInputAction* const Fire = MakeAction(TEXT("IA_Fire"), EInputActionValueType::Boolean);
-	UInputMappingContext* const Context = MakeContext();
-	Context->MapKey(Fire, EKeys::SpaceBar);
-	Subsystem->AddMappingContext(Context, 0);
+	UInputAction* const Fire = MapFireToSpaceBar();
 	Pawn->BindRecorder(Fire, ETriggerEvent::Started);
 	Pawn->BindRecorder(Fire, ETriggerEvent::Triggered);
 	Pawn->BindRecorder(Fire, ETriggerEvent::Completed);
@@ -152,10 +146,7 @@ TEST_F(FEnhancedInputEvents, AMoveChangesItsValueAsKeysJoinAndLeave)
 
 TEST_F(FEnhancedInputEvents, BindingsToNoActionOrNoEventNeverFireAndAGoneHandlerIsSkipped)
 {
-	UInputAction* const Fire = MakeAction(TEXT("IA_Fire"), EInputActionValueType::Boolean);
-	UInputMappingContext* const Context = MakeContext();
-	Context->MapKey(Fire, EKeys::SpaceBar);
-	Subsystem->AddMappingContext(Context, 0);
+	UInputAction* const Fire = MapFireToSpaceBar();
 
 	UEnhancedInputComponent* const Component = Pawn->GetEnhancedInputComponent();
 	Pawn->BindRecorder(nullptr, ETriggerEvent::Triggered);

@@ -75,6 +75,16 @@ protected:
 		return Modifier;
 	}
 
+	// A boolean action on the space bar, its context applied at priority 0.
+	UInputAction* MapFireToSpaceBar()
+	{
+		UInputAction* const Fire = MakeAction(TEXT("IA_Fire"), EInputActionValueType::Boolean);
+		UInputMappingContext* const Context = MakeContext();
+		Context->MapKey(Fire, EKeys::SpaceBar);
+		Subsystem->AddMappingContext(Context, 0);
+		return Fire;
+	}
+
 	// The keys of a two-axis move as a mapping context maps them: W up (+Y), S down, A left (-X), D right.
 	UInputMappingContext* MakeMoveContext(const UInputAction* Move)
 	{

@@ -81,10 +81,7 @@ using FInputScriptPlay = FEnhancedInputTest;
 
 TEST_F(FInputScriptPlay, EventsApplyAtTheStartOfTheFirstFrameWhoseGameTimeHasReachedThem)
 {
-	UInputAction* const Fire = MakeAction(TEXT("IA_Fire"), EInputActionValueType::Boolean);
-	UInputMappingContext* const Context = MakeContext();
-	Context->MapKey(Fire, EKeys::SpaceBar);
-	Subsystem->AddMappingContext(Context, 0);
+	UInputAction* const Fire = MapFireToSpaceBar();
 	Pawn->BindRecorder(Fire, ETriggerEvent::Started);
 	Pawn->BindRecorder(Fire, ETriggerEvent::Completed);
 

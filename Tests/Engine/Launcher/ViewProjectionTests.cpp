@@ -25,6 +25,19 @@ struct FProjectedPoint
 	FVector World;
 	FVector2D Pixel;
 };
+
+template<int32 NumCases>
+void ExpectProjections(const FViewProjection& Projection, const FProjectedPoint (&Cases)[NumCases])
+{
+	for (const FProjectedPoint& Case : Cases)
+	{
+		SCOPED_TRACE(Case.Name);
+		FVector2D Pixel;
+		ASSERT_TRUE(Projection.Project(Case.World, Pixel));
+		EXPECT_NEAR(Pixel.X, Case.Pixel.X, 1e-6);
+		EXPECT_NEAR(Pixel.Y, Case.Pixel.Y, 1e-6);
+	}
+}
 } // namespace
 
 TEST(ViewProjection, ATopDownPerspectiveCameraPutsWorldXUpAndWorldYRight)
@@ -38,14 +51,7 @@ TEST(ViewProjection, ATopDownPerspectiveCameraPutsWorldXUpAndWorldYRight)
 		{"a corner", FVector(-400.0, -800.0, 0.0), FVector2D(100.0, 450.0)},
 		{"nearer looks bigger", FVector(100.0, 100.0, 500.0), FVector2D(600.0, 150.0)},
 	};
-	for (const FProjectedPoint& Case : Cases)
-	{
-		SCOPED_TRACE(Case.Name);
-		FVector2D Pixel;
-		ASSERT_TRUE(Projection.Project(Case.World, Pixel));
-		EXPECT_NEAR(Pixel.X, Case.Pixel.X, 1e-6);
-		EXPECT_NEAR(Pixel.Y, Case.Pixel.Y, 1e-6);
-	}
+	ASSERT_NO_FATAL_FAILURE(ExpectProjections(Projection, Cases));
 	EXPECT_NEAR(Projection.GetPixelsPerUnit(FVector(0.0, 0.0, 0.0)), 0.5, 1e-9);
 	EXPECT_NEAR(Projection.GetPixelsPerUnit(FVector(0.0, 0.0, 500.0)), 1.0, 1e-9);
 }
@@ -70,14 +76,7 @@ TEST(ViewProjection, AnOrthographicWidthSpansTheViewAtEveryDepth)
 		{"far below", FVector(200.0, -400.0, -5000.0), FVector2D(300.0, 150.0)},
 		{"above the camera", FVector(-100.0, 1000.0, 3000.0), FVector2D(1000.0, 300.0)},
 	};
-	for (const FProjectedPoint& Case : Cases)
-	{
-		SCOPED_TRACE(Case.Name);
-		FVector2D Pixel;
-		ASSERT_TRUE(Projection.Project(Case.World, Pixel));
-		EXPECT_NEAR(Pixel.X, Case.Pixel.X, 1e-6);
-		EXPECT_NEAR(Pixel.Y, Case.Pixel.Y, 1e-6);
-	}
+	ASSERT_NO_FATAL_FAILURE(ExpectProjections(Projection, Cases));
 	EXPECT_NEAR(Projection.GetPixelsPerUnit(FVector(0.0, 0.0, -5000.0)), 0.5, 1e-9);
 }
 

@@ -50,15 +50,24 @@ EGameOutcome FHeadlessGame::Run(const int64 MaxFrames, const float DeltaTime)
 	World->BeginPlay();
 	while (FramesRun < MaxFrames && !World->IsPaused())
 	{
-		if (InputScript)
-		{
-			// The game time the coming frame will have.
-			InputScript->ApplyDue(World->GetTimeSeconds() + DeltaTime, World->GetFirstPlayerController());
-		}
-		World->Tick(LEVELTICK_All, DeltaTime);
-		++FramesRun;
+		TickFrame(DeltaTime);
 	}
+	return GetOutcome();
+}
 
+void FHeadlessGame::TickFrame(const float DeltaTime)
+{
+	if (InputScript)
+	{
+		// The game time the coming frame will have.
+		InputScript->ApplyDue(World->GetTimeSeconds() + DeltaTime, World->GetFirstPlayerController());
+	}
+	World->Tick(LEVELTICK_All, DeltaTime);
+	++FramesRun;
+}
+
+EGameOutcome FHeadlessGame::GetOutcome() const
+{
 	if (bVictoryShown)
 	{
 		return EGameOutcome::Victory;

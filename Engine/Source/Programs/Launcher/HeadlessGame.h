@@ -33,6 +33,10 @@ public:
 
 	// Begins play and runs frames until the game pauses or MaxFrames have run.
 	EGameOutcome Run(int64 MaxFrames, float DeltaTime);
+	// One frame: the script's key events due by the time the frame reaches, then the world's tick.
+	void TickFrame(float DeltaTime);
+	// Victory or GameOver once a result was shown; otherwise NoResult when the game is paused, else TimeRanOut.
+	EGameOutcome GetOutcome() const;
 
 	// Key events for player 0, applied at the start of each frame that has reached their time.
 	void SetInputScript(FInputScript* InInputScript) { InputScript = InInputScript; }

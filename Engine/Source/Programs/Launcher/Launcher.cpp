@@ -77,8 +77,9 @@ int main(int ArgC, char** ArgV)
 		return 0;
 	}
 
-	const bool bWindow = Options.ShouldUseWindow(FLauncherOptions::IsDisplayAvailable());
-	if (bWindow && !FLauncherOptions::IsDisplayAvailable())
+	const bool bDisplayAvailable = FLauncherOptions::IsDisplayAvailable();
+	const bool bWindow = Options.ShouldUseWindow(bDisplayAvailable);
+	if (bWindow && !bDisplayAvailable)
 	{
 		return Fail(TEXT("cannot open a window: no display (DISPLAY is not set); run under a display or "
 						 "xvfb-run, or play with --headless"));
@@ -116,7 +117,7 @@ int main(int ArgC, char** ArgV)
 		return Fail(Error);
 	}
 
-	int64 FramesRun = 0;
+	Game.SetInputScript(&InputScript);
 	bool bQuitEarly = false;
 	EGameOutcome Outcome = EGameOutcome::NoResult;
 	if (bWindow)
@@ -130,14 +131,12 @@ int main(int ArgC, char** ArgV)
 		WindowOptions.ScreenshotFile = Options.ScreenshotFile;
 		FWindowGame Window(Game);
 		FWindowGameResult Result;
-		if (!Window.Open(WindowOptions, Error) ||
-			!Window.Run(Options.InputFile.IsEmpty() ? nullptr : &InputScript, Result, Error))
+		if (!Window.Open(WindowOptions, Error) || !Window.Run(Result, Error))
 		{
 			return Fail(Error);
 		}
 		Outcome = Result.Outcome;
 		bQuitEarly = Result.bQuitEarly;
-		FramesRun = Window.GetFramesRun();
 	}
 	else
 	{
@@ -147,9 +146,7 @@ int main(int ArgC, char** ArgV)
 		{
 			return Fail(Error);
 		}
-		Game.SetInputScript(&InputScript);
 		Outcome = Game.Run(Options.GetFrameLimit(), Options.GetDeltaTime());
-		FramesRun = Game.GetFramesRun();
 		if (!Options.ScreenshotFile.IsEmpty() && !Screenshot.Write(Game.GetWorld(), Options.ScreenshotFile, Error))
 		{
 			return Fail(Error);
@@ -157,9 +154,9 @@ int main(int ArgC, char** ArgV)
 	}
 	Game.PrintLine(FString::Printf(TEXT("Outcome: %s after %lld frames"),
 								   bQuitEarly ? TEXT("Quit") : FHeadlessGame::DescribeOutcome(Outcome),
-								   (long long)FramesRun));
+								   (long long)Game.GetFramesRun()));
 
-	if (!Options.DumpFile.IsEmpty() && !WriteActorDump(Game.GetWorld(), FramesRun, Options.DumpFile, Error))
+	if (!Options.DumpFile.IsEmpty() && !WriteActorDump(Game.GetWorld(), Game.GetFramesRun(), Options.DumpFile, Error))
 	{
 		return Fail(Error);
 	}

@@ -4,6 +4,13 @@
 #include "SceneGatherer.h"
 #include "SceneRasterizer.h"
 
+bool WriteRenderedPicture(const FSceneRasterizer& Rasterizer, const FString& Filename, FString& OutError)
+{
+	FIntPoint Size;
+	TArray<uint8> Rgb;
+	return Rasterizer.ReadPixels(Size, Rgb, OutError) && WritePng(Filename, Size.X, Size.Y, Rgb, OutError);
+}
+
 FSceneScreenshot::FSceneScreenshot() = default;
 
 FSceneScreenshot::~FSceneScreenshot()
@@ -26,7 +33,5 @@ bool FSceneScreenshot::Write(const UWorld* World, const FString& Filename, FStri
 {
 	GatherScene(World, Canvas.GetSize(), Frame);
 	Rasterizer->Draw(Frame);
-	FIntPoint Size;
-	TArray<uint8> Rgb;
-	return Rasterizer->ReadPixels(Size, Rgb, OutError) && WritePng(Filename, Size.X, Size.Y, Rgb, OutError);
+	return WriteRenderedPicture(*Rasterizer, Filename, OutError);
 }

@@ -9,6 +9,9 @@
 class FSceneRasterizer;
 class UWorld;
 
+// Writes what the rasteriser last drew on its target to a PNG file; false with a message.
+bool WriteRenderedPicture(const FSceneRasterizer& Rasterizer, const FString& Filename, FString& OutError);
+
 class FSceneScreenshot
 {
 public:

@@ -15,7 +15,7 @@ constexpr double DefaultOrthoWidth = 512.0;
 } // namespace
 
 FViewProjection::FViewProjection(const FMinimalViewInfo& InView, const FIntPoint InViewSize)
-	: Location(InView.Location), ViewSize(InViewSize), Centre(InViewSize.X * 0.5, InViewSize.Y * 0.5),
+	: Location(InView.Location), Centre(InViewSize.X * 0.5, InViewSize.Y * 0.5),
 	  bOrthographic(InView.ProjectionMode == ECameraProjectionMode::Orthographic)
 {
 	const FQuat Rotation = InView.Rotation.Quaternion();

@@ -25,7 +25,6 @@ public:
 	// How far in front of the camera the point is, along its view direction.
 	double GetDepth(const FVector& WorldPoint) const { return (WorldPoint - Location) | Forward; }
 
-	FIntPoint GetViewSize() const { return ViewSize; }
 	bool IsOrthographic() const { return bOrthographic; }
 
 private:
@@ -33,7 +32,6 @@ private:
 	FVector Forward;
 	FVector Right;
 	FVector Up;
-	FIntPoint ViewSize;
 	FVector2D Centre;
 	bool bOrthographic = false;
 	// Perspective: pixels per unit of (sideways offset / depth). Orthographic: pixels per world unit.

@@ -1,15 +1,12 @@
 #include "WindowGame.h"
 
-#include "Engine/Engine.h"
 #include "Engine/World.h"
 #include "GameFramework/PlayerController.h"
-#include "GameOutcomeWatcher.h"
-#include "InputScript.h"
 #include "KeyMapping.h"
 #include "OverlayGatherer.h"
-#include "PngWriter.h"
 #include "SceneGatherer.h"
 #include "SceneRasterizer.h"
+#include "SceneScreenshot.h"
 
 #include <SDL.h>
 
@@ -73,10 +70,9 @@ bool FWindowGame::Open(const FWindowGameOptions& InOptions, FString& OutError)
 	return Rasterizer->LoadFont(Options.FontPath, OutError);
 }
 
-bool FWindowGame::Run(FInputScript* const InputScript, FWindowGameResult& OutResult, FString& OutError)
+bool FWindowGame::Run(FWindowGameResult& OutResult, FString& OutError)
 {
 	UWorld* const World = Game.GetWorld();
-	const FGameOutcomeWatcher Watcher(GEngine);
 	const bool bScreenshot = !Options.ScreenshotFile.IsEmpty();
 	World->BeginPlay();
 
@@ -95,14 +91,9 @@ bool FWindowGame::Run(FInputScript* const InputScript, FWindowGameResult& OutRes
 			const double RealDelta = (double)(FrameStart - LastFrameStart) / (double)SDL_GetPerformanceFrequency();
 			// The first frame has no time of its own yet.
 			const float DeltaTime = Options.FixedDeltaTime > 0.0f ? Options.FixedDeltaTime
-									: FramesRun == 0			  ? (float)(1.0 / DefaultFramesPerSecond)
+									: Game.GetFramesRun() == 0	  ? (float)(1.0 / DefaultFramesPerSecond)
 																  : (float)FMath::Min(RealDelta, (double)MaxDeltaTime);
-			if (InputScript)
-			{
-				InputScript->ApplyDue(World->GetTimeSeconds() + DeltaTime, World->GetFirstPlayerController());
-			}
-			World->Tick(LEVELTICK_All, DeltaTime);
-			++FramesRun;
+			Game.TickFrame(DeltaTime);
 		}
 		LastFrameStart = FrameStart;
 		DrawFrame();
@@ -125,7 +116,7 @@ bool FWindowGame::Run(FInputScript* const InputScript, FWindowGameResult& OutRes
 		}
 	}
 
-	OutResult.Outcome = Watcher.GetOutcome(World->IsPaused());
+	OutResult.Outcome = Game.GetOutcome();
 	OutResult.bQuitEarly =
 		bQuit && OutResult.Outcome != EGameOutcome::Victory && OutResult.Outcome != EGameOutcome::GameOver;
 	if (bQuit && bScreenshot)
@@ -182,16 +173,13 @@ void FWindowGame::DrawFrame()
 bool FWindowGame::IsLimitReached() const
 {
 	// Game seconds, as a headless run counts them; a hair under the limit counts, against rounding.
-	return (Options.MaxFrames > 0 && FramesRun >= Options.MaxFrames) ||
+	return (Options.MaxFrames > 0 && Game.GetFramesRun() >= Options.MaxFrames) ||
 		   (Options.MaxSeconds > 0.0 && Game.GetWorld()->GetTimeSeconds() >= Options.MaxSeconds - 1e-6);
 }
 
 bool FWindowGame::WriteScreenshot(FString& OutError)
 {
-	FIntPoint Size;
-	TArray<uint8> Rgb;
-	return Rasterizer->ReadPixels(Size, Rgb, OutError) &&
-		   WritePng(Options.ScreenshotFile, Size.X, Size.Y, Rgb, OutError);
+	return WriteRenderedPicture(*Rasterizer, Options.ScreenshotFile, OutError);
 }
 
 void FWindowGame::WaitForNextFrame(const uint64 FrameStart) const

@@ -8,7 +8,6 @@
 #include "SceneFrame.h"
 #include "Templates/UniquePtr.h"
 
-class FInputScript;
 class FSceneRasterizer;
 struct SDL_Renderer;
 struct SDL_Window;
@@ -49,11 +48,10 @@ public:
 	// Opens the window and its font; false with a message (no display, a font that cannot be opened).
 	bool Open(const FWindowGameOptions& InOptions, FString& OutError);
 
-	// Begins play and runs frames until the player quits, a limit is reached or, when a screenshot is asked
-	// for, the game ends. False with a message when the screenshot cannot be written.
-	bool Run(FInputScript* InputScript, FWindowGameResult& OutResult, FString& OutError);
-
-	int64 GetFramesRun() const { return FramesRun; }
+	// Begins play and runs frames (with the game's input script, if any) until the player quits, a limit is
+	// reached or, when a screenshot is asked for, the game ends. False with a message when the screenshot
+	// cannot be written.
+	bool Run(FWindowGameResult& OutResult, FString& OutError);
 
 private:
 	// Sends the keyboard's events to player 0; false once the player asked to quit.
@@ -69,6 +67,5 @@ private:
 	SDL_Renderer* Renderer = nullptr;
 	TUniquePtr<FSceneRasterizer> Rasterizer;
 	FSceneFrame Frame;
-	int64 FramesRun = 0;
 	bool bVideoStarted = false;
 };

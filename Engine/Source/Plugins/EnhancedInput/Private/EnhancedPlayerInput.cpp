@@ -19,15 +19,11 @@ ETriggerEvent GetTriggerStateChangeEvent(const ETriggerState LastState, const ET
 			return NewState == ETriggerState::Triggered ? ETriggerEvent::Started | ETriggerEvent::Triggered
 														: ETriggerEvent::None;
 		case ETriggerState::Ongoing:
-			if (NewState == ETriggerState::None)
-			{
-				return ETriggerEvent::Canceled;
-			}
-			return NewState == ETriggerState::Ongoing ? ETriggerEvent::Ongoing : ETriggerEvent::Triggered;
 		case ETriggerState::Triggered:
+			// Stopping tells whether the action got as far as triggering.
 			if (NewState == ETriggerState::None)
 			{
-				return ETriggerEvent::Completed;
+				return LastState == ETriggerState::Triggered ? ETriggerEvent::Completed : ETriggerEvent::Canceled;
 			}
 			return NewState == ETriggerState::Ongoing ? ETriggerEvent::Ongoing : ETriggerEvent::Triggered;
 	}
@@ -234,7 +230,7 @@ void UEnhancedPlayerInput::ProcessInputStack(const TArray<UInputComponent*>& Inp
 	}
 
 	EvaluateKeyMapState(DeltaTime, bGamePaused);
-	EvaluateInputDelegates(InputComponentStack, bGamePaused);
+	EvaluateInputDelegates(InputComponentStack);
 
 	// Contexts changed by the handlers take effect now, for the next frame.
 	bProcessingInput = false;
@@ -274,11 +270,12 @@ void UEnhancedPlayerInput::EvaluateKeyMapState(const float DeltaTime, const bool
 			Values.FindByPredicate([Action](const FActionValue& Value) { return Value.Action == Action; });
 		if (!Entry)
 		{
+			// An action has a state from the first frame it is mapped in.
 			Entry = &Values.Add_GetRef(FActionValue{Action, FInputActionValue(Action->ValueType, FVector::ZeroVector)});
-		}
-		if (!FindActionInstanceData(Action))
-		{
-			ActionInstanceData.Add(FInputActionInstance(Action));
+			if (!FindActionInstanceData(Action))
+			{
+				ActionInstanceData.Add(FInputActionInstance(Action));
+			}
 		}
 		if (Mapping.bShouldBeIgnored)
 		{
@@ -331,8 +328,7 @@ void UEnhancedPlayerInput::EvaluateKeyMapState(const float DeltaTime, const bool
 	}
 }
 
-void UEnhancedPlayerInput::EvaluateInputDelegates(const TArray<UInputComponent*>& InputComponentStack,
-												  const bool bGamePaused)
+void UEnhancedPlayerInput::EvaluateInputDelegates(const TArray<UInputComponent*>& InputComponentStack)
 {
 	struct FPendingCall
 	{

@@ -71,8 +71,8 @@ private:
 	void RebuildControlMappings();
 	// The values of the mapped actions this frame, and their states and events.
 	void EvaluateKeyMapState(const float DeltaTime, const bool bGamePaused);
-	// Calls the handlers bound to the events of this frame.
-	void EvaluateInputDelegates(const TArray<UInputComponent*>& InputComponentStack, const bool bGamePaused);
+	// Calls the handlers bound to the events of this frame (a paused game's actions fired none).
+	void EvaluateInputDelegates(const TArray<UInputComponent*>& InputComponentStack);
 
 	TArray<FAppliedContext> AppliedInputContexts;
 	TArray<FAppliedMapping> AppliedMappings;

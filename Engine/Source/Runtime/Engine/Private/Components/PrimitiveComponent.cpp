@@ -150,11 +150,8 @@ void UPrimitiveComponent::OnComponentCollisionSettingsChanged(const bool bUpdate
 
 void UPrimitiveComponent::OnCollisionShapeChanged(const bool bUpdateOverlaps)
 {
-	UpdatePhysSceneEntry();
-	if (bUpdateOverlaps && IsRegistered())
-	{
-		UpdateOverlaps();
-	}
+	// A new shape changes the scene entry and the overlaps just as new settings do.
+	OnComponentCollisionSettingsChanged(bUpdateOverlaps);
 }
 
 FCollisionShape UPrimitiveComponent::GetCollisionShape(float Inflation) const
@@ -286,8 +283,7 @@ void UPrimitiveComponent::UpdateOverlapsAfterMove(const FVector& Start, const bo
 		FVector2D StartMin;
 		FVector2D StartMax;
 		EndShape.Translated(-Delta).GetBoundsXY(StartMin, StartMax);
-		PhysScene->QueryBox(FVector2D(FMath::Min(StartMin.X, EndMin.X), FMath::Min(StartMin.Y, EndMin.Y)),
-							FVector2D(FMath::Max(StartMax.X, EndMax.X), FMath::Max(StartMax.Y, EndMax.Y)), Candidates);
+		PhysScene->QueryBox(StartMin.ComponentMin(EndMin), StartMax.ComponentMax(EndMax), Candidates);
 		bCandidatesKnown = true;
 
 		struct FMet

@@ -69,7 +69,8 @@ ULocalPlayer* UWorld::GetFirstLocalPlayerFromController() const
 
 void UWorld::StartPlayersForPlay()
 {
-	if (!DefaultGameMode.Get() || AuthorityGameMode || !SetGameMode())
+	// Only the first start makes the game mode and logs the player in; without a game mode class, nobody plays.
+	if (AuthorityGameMode || !SetGameMode())
 	{
 		return;
 	}

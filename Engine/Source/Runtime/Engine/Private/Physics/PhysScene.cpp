@@ -91,12 +91,13 @@ uint64 FPhysScene::AddOrUpdateComponent(UPrimitiveComponent* Component, const FV
 		int32 MaxX = -1;
 		int32 MaxY = -1;
 		const bool bFits = GetCellRange(BoundsMin, BoundsMax, MinX, MinY, MaxX, MaxY);
-		const bool bSameCells = bFits && !Entry.bOversized && MinX == Entry.MinCellX && MinY == Entry.MinCellY &&
-								MaxX == Entry.MaxCellX && MaxY == Entry.MaxCellY;
+		// Most moves stay within the cells they started in (or aside, when too large): only the bounds change.
+		const bool bStaysPut = bFits ? !Entry.bOversized && MinX == Entry.MinCellX && MinY == Entry.MinCellY &&
+										   MaxX == Entry.MaxCellX && MaxY == Entry.MaxCellY
+									 : Entry.bOversized;
 		Entry.BoundsMin = BoundsMin;
 		Entry.BoundsMax = BoundsMax;
-		// Most moves stay within the cells they started in: only the bounds change.
-		if (!bSameCells && !(!bFits && Entry.bOversized))
+		if (!bStaysPut)
 		{
 			UnlinkEntry(EntryIndex);
 			LinkEntry(EntryIndex);
@@ -136,17 +137,6 @@ void FPhysScene::RemoveComponent(UPrimitiveComponent* Component)
 	ComponentToEntry.Remove(Component);
 	Entries[EntryIndex] = FEntry();
 	FreeEntries.Add(EntryIndex);
-}
-
-bool FPhysScene::ContainsComponent(const UPrimitiveComponent* Component) const
-{
-	return ComponentToEntry.Contains(Component);
-}
-
-uint64 FPhysScene::GetJoinOrder(const UPrimitiveComponent* Component) const
-{
-	const int32* const Existing = ComponentToEntry.Find(Component);
-	return Existing ? Entries[*Existing].JoinOrder : 0;
 }
 
 void FPhysScene::VisitEntry(const int32 EntryIndex, const FVector2D& Min, const FVector2D& Max,

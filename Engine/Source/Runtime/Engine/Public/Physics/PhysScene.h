@@ -22,21 +22,15 @@ public:
 	FPhysScene(const FPhysScene&) = delete;
 	FPhysScene& operator=(const FPhysScene&) = delete;
 
-	// Adds the component with its bounds, or moves it to its new bounds when it is in already; returns its
-	// join order (see GetJoinOrder).
+	// Adds the component with its bounds, or moves it to its new bounds when it is in already. Returns its join
+	// order: its rank among those in the scene by when they joined, the order in which things found together
+	// are dealt with, the same in every run.
 	uint64 AddOrUpdateComponent(UPrimitiveComponent* Component, const FVector2D& BoundsMin, const FVector2D& BoundsMax);
 	void RemoveComponent(UPrimitiveComponent* Component);
-	bool ContainsComponent(const UPrimitiveComponent* Component) const;
 	int32 GetNumComponents() const { return ComponentToEntry.Num(); }
-
-	// The rank of the component among those in the scene by when they joined (0 when it is not in): the
-	// order in which things found together are dealt with, the same in every run.
-	uint64 GetJoinOrder(const UPrimitiveComponent* Component) const;
 
 	// Appends the components whose bounds touch the box [Min, Max] of the X/Y plane, each once.
 	void QueryBox(const FVector2D& Min, const FVector2D& Max, TArray<UPrimitiveComponent*>& OutComponents) const;
-
-	double GetCellSize() const { return CellSize; }
 
 private:
 	struct FEntry

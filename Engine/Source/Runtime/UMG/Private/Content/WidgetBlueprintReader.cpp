@@ -50,23 +50,18 @@ const FWidgetType* FindWidgetType(const FString& Name)
 
 FString DescribeWidgetTypes()
 {
-	FString Names;
-	for (const FWidgetType& Type : WidgetTypes)
-	{
-		Names += Names.IsEmpty() ? FString(Type.Name) : FString(TEXT(", ")) + Type.Name;
-	}
-	return Names;
+	return FString::JoinBy(WidgetTypes, TEXT(", "), [](const FWidgetType& Type) { return FString(Type.Name); });
 }
 
 FString DescribeVisibilities()
 {
 	const UEnum* const Enum = StaticEnum<ESlateVisibility>();
-	FString Names;
+	TArray<FString> Names;
 	for (int32 Index = 0; Index < Enum->NumEnums(); ++Index)
 	{
-		Names += (Index ? TEXT(", ") : TEXT("")) + Enum->GetNameStringByIndex(Index);
+		Names.Add(Enum->GetNameStringByIndex(Index));
 	}
-	return Names;
+	return FString::Join(Names, TEXT(", "));
 }
 
 bool IsValidWidgetName(const FString& Name)
