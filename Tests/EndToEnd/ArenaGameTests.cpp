@@ -79,3 +79,18 @@ TEST(ArenaGame, AWholeGameRunsToItsEndTheSameWayTwice)
 	EXPECT_EQ(Second.ExitStatus, First.ExitStatus);
 	EXPECT_EQ(Second.Out, First.Out) << "the same level and input give the same game";
 }
+
+// The demo game (`make play` without a display) printed as it was recorded in Golden/DemoGame.txt: every
+// message, HUD text and log line at its game time, byte for byte. A change to the engine that alters what the
+// game does, however slightly (an overlap begun a frame later, a draw of the random generator more or less),
+// shows here.
+TEST(ArenaGame, TheDemoGamePrintsExactlyWhatWasRecorded)
+{
+	const FLauncherRun Run =
+		RunLauncherInRepository({"--headless", "--input", "Engine/Source/Programs/Launcher/DemoInput.txt"});
+	const std::string Expected = ReadWholeFile(std::string(KORVANE_REPOSITORY) + "/Tests/EndToEnd/Golden/DemoGame.txt");
+
+	EXPECT_EQ(Run.ExitStatus, 3) << Run.Err;
+	ASSERT_FALSE(Expected.empty());
+	EXPECT_EQ(Run.Out, Expected);
+}
