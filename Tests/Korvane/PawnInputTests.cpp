@@ -80,6 +80,9 @@ TEST_F(PawnInput, MoveKeysSteerInScreenDirectionsAndReleasingStops)
 		{{EKeys::Up}, FVector(Step, 0.0, 0.0)},
 		{{EKeys::Left}, FVector(0.0, -Step, 0.0)},
 		{{EKeys::W, EKeys::D}, FVector(Step, Step, 0.0)},
+		// Two keys for one direction move the ship at its speed, not twice it.
+		{{EKeys::Up, EKeys::W}, FVector(Step, 0.0, 0.0)},
+		{{EKeys::Left, EKeys::A, EKeys::Down}, FVector(-Step, -Step, 0.0)},
 	};
 	for (const FCase& Case : Cases)
 	{

@@ -47,7 +47,8 @@ const TCHAR* const ShipContext = TEXT(R"({
 TEST_F(FInputContent, ActionsAndAMappingContextAreReadWithTheirModifiersAndPlay)
 {
 	Project.WriteContentFile(TEXT("Input/IA_Move.json"), MoveAction);
-	Project.WriteContentFile(TEXT("Input/IA_Fire.json"), TEXT(R"({ "Kind": "InputAction" })"));
+	Project.WriteContentFile(TEXT("Input/IA_Fire.json"),
+							 TEXT(R"({ "Kind": "InputAction", "AccumulationBehavior": "Cumulative" })"));
 	Project.WriteContentFile(TEXT("Input/IMC_Ship.json"), ShipContext);
 
 	const UInputMappingContext* const Context = Load<UInputMappingContext>(TEXT("/Game/Input/IMC_Ship"));
@@ -59,6 +60,8 @@ TEST_F(FInputContent, ActionsAndAMappingContextAreReadWithTheirModifiersAndPlay)
 	EXPECT_EQ(Move->ValueType, EInputActionValueType::Axis2D);
 	EXPECT_EQ(Move->ActionDescription.ToString(), TEXT("Move"));
 	EXPECT_EQ(Fire->ValueType, EInputActionValueType::Boolean);
+	EXPECT_EQ(Move->AccumulationBehavior, EInputActionAccumulationBehavior::TakeHighestAbsoluteValue);
+	EXPECT_EQ(Fire->AccumulationBehavior, EInputActionAccumulationBehavior::Cumulative);
 	EXPECT_EQ(Context->ContextDescription.ToString(), TEXT("Ship controls"));
 
 	const TArray<FEnhancedActionKeyMapping>& Mappings = Context->GetMappings();
@@ -91,6 +94,12 @@ struct FBadAsset
 	const TCHAR* Expected;
 };
 
+// A case shows in test lists and failure messages by its name.
+void PrintTo(const FBadAsset& Case, std::ostream* Stream)
+{
+	*Stream << Case.Name;
+}
+
 class FBadInputContent : public FInputContent, public ::testing::WithParamInterface<FBadAsset>
 {
 };
@@ -98,6 +107,8 @@ class FBadInputContent : public FInputContent, public ::testing::WithParamInterf
 const FBadAsset BadAssets[] = {
 	{"ActionUnknownValueType", TEXT(R"({ "Kind": "InputAction", "ValueType": "Axis4D" })"),
 	 TEXT("input action, property 'ValueType'")},
+	{"ActionUnknownAccumulation", TEXT(R"({ "Kind": "InputAction", "AccumulationBehavior": "Sum" })"),
+	 TEXT("input action, property 'AccumulationBehavior'")},
 	{"ActionUnknownProperty", TEXT(R"({ "Kind": "InputAction", "Speed": 3 })"),
 	 TEXT("input action: InputAction has no property 'Speed'")},
 	{"ActionWrongType", TEXT(R"({ "Kind": "InputAction", "bConsumeInput": "yes" })"),

@@ -1,5 +1,6 @@
 // Action events frame by frame: Started, Triggered while held, Completed with the value at release; the
-// two-axis move of four keys through negate and swizzle modifiers; what happens to bindings that cannot fire.
+// two-axis move of eight keys through negate and swizzle modifiers, their values accumulated as the action asks; what
+// happens to bindings that cannot fire.
 
 #include "EnhancedInputTestFixture.h"
 
@@ -66,11 +67,20 @@ struct FMoveCase
 	TArray<FKey> Keys;
 	// The move value while the keys are held; (0, 0) when the action does not trigger.
 	FVector2D Expected;
+	EInputActionAccumulationBehavior Accumulation = EInputActionAccumulationBehavior::TakeHighestAbsoluteValue;
 };
+
+// A case shows in test lists and failure messages by its name.
+void PrintTo(const FMoveCase& Case, std::ostream* Stream)
+{
+	*Stream << Case.Name;
+}
 
 class FTwoAxisMove : public FEnhancedInputTest, public ::testing::WithParamInterface<FMoveCase>
 {
 };
+
+constexpr EInputActionAccumulationBehavior Cumulative = EInputActionAccumulationBehavior::Cumulative;
 
 const FMoveCase MoveCases[] = {
 	{"W", {EKeys::W}, FVector2D(0.0, 1.0)},
@@ -79,15 +89,24 @@ const FMoveCase MoveCases[] = {
 	{"A", {EKeys::A}, FVector2D(-1.0, 0.0)},
 	{"WD", {EKeys::W, EKeys::D}, FVector2D(1.0, 1.0)},
 	{"SA", {EKeys::S, EKeys::A}, FVector2D(-1.0, -1.0)},
-	// The keys of one action add up: opposite keys cancel out.
-	{"WS", {EKeys::W, EKeys::S}, FVector2D(0.0, 0.0)},
+	// Two keys for one direction give that direction once; each axis keeps its own highest value.
+	{"WUp", {EKeys::W, EKeys::Up}, FVector2D(0.0, 1.0)},
+	{"LeftA", {EKeys::Left, EKeys::A}, FVector2D(-1.0, 0.0)},
+	{"WUpA", {EKeys::W, EKeys::Up, EKeys::A}, FVector2D(-1.0, 1.0)},
+	// Opposite keys are a tie of absolute values: the key mapped later (S after W) wins.
+	{"WS", {EKeys::W, EKeys::S}, FVector2D(0.0, -1.0)},
+	// An action that asks for it adds its keys up: opposite keys cancel out.
+	{"CumulativeWUp", {EKeys::W, EKeys::Up}, FVector2D(0.0, 2.0), Cumulative},
+	{"CumulativeWUpA", {EKeys::W, EKeys::Up, EKeys::A}, FVector2D(-1.0, 2.0), Cumulative},
+	{"CumulativeWS", {EKeys::W, EKeys::S}, FVector2D(0.0, 0.0), Cumulative},
 };
 } // namespace
 
-TEST_P(FTwoAxisMove, KeysGiveTheirModifiedValuesAddedAndReleaseCompletesWithZero)
+TEST_P(FTwoAxisMove, KeysGiveTheirModifiedValuesAccumulatedAndReleaseCompletesWithZero)
 {
 	const FMoveCase& Case = GetParam();
 	UInputAction* const Move = MakeAction(TEXT("IA_Move"), EInputActionValueType::Axis2D);
+	Move->AccumulationBehavior = Case.Accumulation;
 	Subsystem->AddMappingContext(MakeMoveContext(Move), 0);
 	Pawn->BindRecorder(Move, ETriggerEvent::Triggered);
 	Pawn->BindRecorder(Move, ETriggerEvent::Completed);

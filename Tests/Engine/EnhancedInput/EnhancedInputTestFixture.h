@@ -85,17 +85,25 @@ protected:
 		return Fire;
 	}
 
-	// The keys of a two-axis move as a mapping context maps them: W up (+Y), S down, A left (-X), D right.
+	// The keys of a two-axis move as a mapping context maps them: W up (+Y), S down, A left (-X), D right, and
+	// the arrow keys after them likewise.
 	UInputMappingContext* MakeMoveContext(const UInputAction* Move)
 	{
 		UInputMappingContext* const Context = MakeContext();
-		AddModifier<UInputModifierSwizzleAxis>(Context, Context->MapKey(Move, EKeys::W));
-		FEnhancedActionKeyMapping& Down = Context->MapKey(Move, EKeys::S);
-		AddModifier<UInputModifierNegate>(Context, Down);
-		AddModifier<UInputModifierSwizzleAxis>(Context, Down);
-		AddModifier<UInputModifierNegate>(Context, Context->MapKey(Move, EKeys::A));
-		Context->MapKey(Move, EKeys::D);
+		MapDirectionKeys(Context, Move, EKeys::W, EKeys::S, EKeys::A, EKeys::D);
+		MapDirectionKeys(Context, Move, EKeys::Up, EKeys::Down, EKeys::Left, EKeys::Right);
 		return Context;
+	}
+
+	void MapDirectionKeys(UInputMappingContext* Context, const UInputAction* Move, const FKey& Up, const FKey& Down,
+						  const FKey& Left, const FKey& Right)
+	{
+		AddModifier<UInputModifierSwizzleAxis>(Context, Context->MapKey(Move, Up));
+		FEnhancedActionKeyMapping& DownMapping = Context->MapKey(Move, Down);
+		AddModifier<UInputModifierNegate>(Context, DownMapping);
+		AddModifier<UInputModifierSwizzleAxis>(Context, DownMapping);
+		AddModifier<UInputModifierNegate>(Context, Context->MapKey(Move, Left));
+		Context->MapKey(Move, Right);
 	}
 
 	FTestWorld Test;

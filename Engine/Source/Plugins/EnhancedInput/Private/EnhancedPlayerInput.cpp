@@ -30,6 +30,26 @@ ETriggerEvent GetTriggerStateChangeEvent(const ETriggerState LastState, const ET
 	return ETriggerEvent::None;
 }
 
+// An action's value so far joined by the value of one more of its mappings.
+FInputActionValue AccumulateValue(const EInputActionAccumulationBehavior Behavior, const FInputActionValue& Accumulated,
+								  const FInputActionValue& MappingValue)
+{
+	if (Behavior == EInputActionAccumulationBehavior::Cumulative)
+	{
+		return Accumulated + MappingValue;
+	}
+	FVector Highest = Accumulated.Get<FVector>();
+	const FVector Candidate = MappingValue.Get<FVector>();
+	for (int32 Axis = 0; Axis < 3; ++Axis)
+	{
+		if (FMath::Abs(Candidate[Axis]) >= FMath::Abs(Highest[Axis]))
+		{
+			Highest[Axis] = Candidate[Axis];
+		}
+	}
+	return FInputActionValue(FMath::Max(Accumulated.GetValueType(), MappingValue.GetValueType()), Highest);
+}
+
 // The one event an instance reports for a frame: Triggered when it both started and triggered.
 ETriggerEvent GetReportedEvent(const ETriggerEvent Events)
 {
@@ -252,7 +272,8 @@ void UEnhancedPlayerInput::EvaluateKeyMapState(const float DeltaTime, const bool
 		}
 	}
 
-	// The value of each mapped action: the sum of its keys' values, each through its mapping's modifiers.
+	// The value of each mapped action: its keys' values, each through its mapping's modifiers, accumulated as
+	// the action asks.
 	struct FActionValue
 	{
 		const UInputAction* Action = nullptr;
@@ -290,7 +311,7 @@ void UEnhancedPlayerInput::EvaluateKeyMapState(const float DeltaTime, const bool
 					FInputActionValue(Action->ValueType, Live->ModifyRaw(this, KeyValue, DeltaTime).Get<FVector>());
 			}
 		}
-		Entry->Value += KeyValue;
+		Entry->Value = AccumulateValue(Action->AccumulationBehavior, Entry->Value, KeyValue);
 	}
 
 	// Each action's state and events. An action no longer mapped has no value: it completes.

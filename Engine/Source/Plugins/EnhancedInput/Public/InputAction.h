@@ -8,6 +8,17 @@
 #include "UObject/WeakObjectPtrTemplates.h"
 #include "InputAction.generated.h"
 
+// How the values of an action's mappings that act in the same frame make the action's value.
+UENUM()
+enum class EInputActionAccumulationBehavior : uint8
+{
+	// Axis by axis, the value of highest absolute value: two keys for one direction do not add up; of equal
+	// absolute values (two opposite keys) the mapping that comes later wins.
+	TakeHighestAbsoluteValue,
+	// Axis by axis, the sum of the values: two keys for one direction add up, and opposite keys cancel out.
+	Cumulative,
+};
+
 // An asset: keys are mapped to it by mapping contexts, and input components bind handlers to its events.
 UCLASS(BlueprintType)
 class ENHANCEDINPUT_API UInputAction : public UDataAsset
@@ -32,6 +43,10 @@ public:
 	// The kind of value the action carries.
 	UPROPERTY(EditAnywhere, BlueprintReadOnly, Category = Action)
 	EInputActionValueType ValueType = EInputActionValueType::Boolean;
+
+	// How the values of the action's mappings make its value when several of them act in one frame.
+	UPROPERTY(EditAnywhere, BlueprintReadOnly, Category = Action)
+	EInputActionAccumulationBehavior AccumulationBehavior = EInputActionAccumulationBehavior::TakeHighestAbsoluteValue;
 };
 
 // An action as it stands in a frame: its value, the event it fires, and how long it has been acting.

@@ -19,7 +19,7 @@ enum class EInputActionValueType : uint8
 };
 
 // A value holds three axes; its type says how many count (the others are zero). A boolean is its first axis,
-// non-zero for true. Values of one action add up axis by axis.
+// non-zero for true.
 struct ENHANCEDINPUT_API FInputActionValue
 {
 	using Axis1D = float;
