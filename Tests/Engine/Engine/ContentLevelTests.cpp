@@ -114,6 +114,13 @@ TEST_F(FContentLevel, ABadLevelIsRefusedWithTheFileAndThePlaceAndNothingIsSpawne
 		 TEXT(":5:12: "), TEXT("actor 'Ghost' (#1): unknown class '/Script/EngineTests.NoSuchActor'")},
 		{"not an actor class", Level(TEXT(R"({ "Class": "/Script/EngineTests.TestPlainObject" })")), TEXT(":5:12: "),
 		 TEXT("actor #1: class '/Script/EngineTests.TestPlainObject' does not derive from Actor")},
+		{"abstract class", Level(TEXT(R"({ "Class": "/Script/EngineTests.TestAbstractActor", "Name": "Vague" })")),
+		 TEXT(":5:12: "),
+		 TEXT("actor 'Vague' (#1): class '/Script/EngineTests.TestAbstractActor' is abstract and cannot be placed")},
+		{"game mode", Level(TEXT(R"({ "Class": "/Script/Engine.GameModeBase", "Name": "Rules" })")), TEXT(":5:12: "),
+		 TEXT("actor 'Rules' (#1): class '/Script/Engine.GameModeBase' is not placeable")},
+		{"subclass of a game mode", Level(TEXT(R"({ "Class": "/Script/EngineTests.TestGameMode", "Name": "Rules" })")),
+		 TEXT(":5:12: "), TEXT("actor 'Rules' (#1): class '/Script/EngineTests.TestGameMode' is not placeable")},
 		{"unknown property",
 		 Level(TEXT(
 			 R"({ "Class": "/Script/EngineTests.TestRecordingActor", "Name": "Hero", "Properties": { "Cuont": 3 } })")),

@@ -89,6 +89,13 @@ bool ReadPlacedActor(FContentAssetContext& Context, const FJsonValue& Entry, con
 		return Context.Error(ClassValue.Get(), FString::Printf(TEXT("%s: class '%s' is abstract and cannot be placed"),
 															   *Place, *ClassPath));
 	}
+	// The flag is inherited: the game mode base's subclasses and their editor subclasses are refused alike.
+	if (Class->HasAnyClassFlags(CLASS_NotPlaceable))
+	{
+		return Context.Error(ClassValue.Get(),
+							 FString::Printf(TEXT("%s: class '%s' is not placeable: it cannot be placed in a level"),
+											 *Place, *ClassPath));
+	}
 	OutActor.Class = Class;
 
 	double Numbers[3] = {0.0, 0.0, 0.0};
