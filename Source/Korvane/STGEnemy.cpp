@@ -10,6 +10,7 @@
 #include "NiagaraComponent.h"
 #include "NiagaraFunctionLibrary.h"
 #include "NiagaraSystem.h"
+#include "STGMath.h"
 #include "STGPawn.h"
 #include "STGProjectile.h"
 #include "TimerManager.h"
@@ -120,7 +121,7 @@ void ASTGEnemy::Tick(float DeltaTime)
 
 void ASTGEnemy::HandleDamage(float DamageAmount)
 {
-	CurrentHealth = static_cast<int32>(static_cast<float>(CurrentHealth) - DamageAmount);
+	CurrentHealth = STGMath::TruncToInt32Saturated(static_cast<float>(CurrentHealth) - DamageAmount);
 	SpawnHitEffect();
 	if (CurrentHealth > 0)
 	{

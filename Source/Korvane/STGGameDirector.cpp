@@ -4,6 +4,7 @@
 #include "Kismet/GameplayStatics.h"
 #include "STGEnemy.h"
 #include "STGHUDManager.h"
+#include "STGMath.h"
 
 namespace
 {
@@ -22,12 +23,12 @@ void ShowMessage(int32 Key, float Seconds, const FColor& Color, const FString& T
 
 int32 MinutesOf(float Seconds)
 {
-	return (int32)FMath::FloorToFloat(Seconds / 60.0f);
+	return STGMath::FloorToInt32Saturated(Seconds / 60.0f);
 }
 
 int32 SecondsOf(float Seconds)
 {
-	return (int32)FMath::FloorToFloat(FMath::Fmod(Seconds, 60.0f));
+	return STGMath::FloorToInt32Saturated(FMath::Fmod(Seconds, 60.0f));
 }
 
 // The first HUD manager of the world, looked up afresh: the director keeps no pointer to it.

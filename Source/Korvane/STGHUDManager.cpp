@@ -1,6 +1,7 @@
 #include "STGHUDManager.h"
 
 #include "Components/TextBlock.h"
+#include "STGMath.h"
 #include "Styling/SlateColor.h"
 
 ASTGHUDManager::ASTGHUDManager()
@@ -42,8 +43,8 @@ void ASTGHUDManager::UpdateLives(int32 NewLives)
 void ASTGHUDManager::UpdateTimer(float TimeRemaining)
 {
 	// Whole seconds rounded up, in single precision: 0.3 s left still reads 1, and the cleanup phase's
-	// negative times read 0, -1, -2...
-	WriteNumber(TEXT("txt_Timer"), TEXT("Time: {0}s"), FMath::CeilToInt(TimeRemaining));
+	// negative times read 0, -1, -2... A time past the int32 range reads the range's nearest end, NaN reads 0.
+	WriteNumber(TEXT("txt_Timer"), TEXT("Time: {0}s"), STGMath::CeilToInt32Saturated(TimeRemaining));
 }
 
 void ASTGHUDManager::ShowVictory()

@@ -18,6 +18,7 @@
 #include "STGEnemy.h"
 #include "STGGameDirector.h"
 #include "STGHUDManager.h"
+#include "STGMath.h"
 #include "STGProjectile.h"
 #include "TimerManager.h"
 #include "UObject/ConstructorHelpers.h"
@@ -307,8 +308,10 @@ void ASTGPawn::TakeHit(int32 DamageAmount)
 		return;
 	}
 
-	// Negative damage heals, but never past the maximum.
-	CurrentLives = FMath::Max(FMath::Min(CurrentLives - DamageAmount, MaxLives), 0);
+	// Negative damage heals, but never past the maximum. The difference is taken in 64 bits: any damage is
+	// clamped, not wrapped round.
+	CurrentLives = STGMath::SaturateToInt32(
+		FMath::Max<int64>(FMath::Min<int64>((int64)CurrentLives - (int64)DamageAmount, MaxLives), 0));
 	UpdateHUD();
 
 	if (HitEffect)
@@ -338,7 +341,7 @@ void ASTGPawn::HandleDeath()
 
 void ASTGPawn::AddScore(int32 Points)
 {
-	Score += Points;
+	Score = STGMath::AddSaturated(Score, Points);
 	CheckUpgrades();
 	UpdateHUD();
 }

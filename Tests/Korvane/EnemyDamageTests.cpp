@@ -30,8 +30,20 @@ TEST_F(EnemyDamage, DamageComesOffInWholePointsEveryHitPlaysTheHitEffectAndNoneL
 		bool bKilled;
 	};
 	const FCase Cases[] = {
-		{3, 1.0f, 2, false}, {3, 0.5f, 2, false}, {5, 0.0f, 5, false}, {3, -1.5f, 4, false}, {1, 0.5f, 0, true},
-		{2, 2.0f, 0, true},	 {3, 2.9f, 0, true},  {1, 3.0f, -2, true}, {1, 3.5f, -2, true},
+		{3, 1.0f, 2, false},
+		{3, 0.5f, 2, false},
+		{5, 0.0f, 5, false},
+		{3, -1.5f, 4, false},
+		{1, 0.5f, 0, true},
+		{2, 2.0f, 0, true},
+		{3, 2.9f, 0, true},
+		{1, 3.0f, -2, true},
+		{1, 3.5f, -2, true},
+		// Health past the int32 range stops at its nearest end; a damage that is not a number leaves none.
+		{3, -1e10f, MAX_int32, false},
+		{3, -INFINITY, MAX_int32, false},
+		{3, 1e10f, MIN_int32, true},
+		{3, NAN, 0, true},
 	};
 	ASTGPawn* const Ship = StartPlayWithShip();
 	ASSERT_NE(Ship, nullptr);

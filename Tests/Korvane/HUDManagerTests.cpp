@@ -134,9 +134,23 @@ TEST_F(FHUDManagerTest, TheTimerShowsTheRemainingTimeRoundedUpInWholeSeconds)
 		const TCHAR* Shown;
 	};
 	const FCase Cases[] = {
-		{59.2f, TEXT("Time: 60s")}, {3.0f, TEXT("Time: 3s")},	  {0.3f, TEXT("Time: 1s")},
-		{0.0f, TEXT("Time: 0s")},	{-0.4f, TEXT("Time: 0s")},	  {-1.2f, TEXT("Time: -1s")},
-		{60.0f, TEXT("Time: 60s")}, {-59.9f, TEXT("Time: -59s")}, {1234.5f, TEXT("Time: 1,235s")},
+		{59.2f, TEXT("Time: 60s")},
+		{3.0f, TEXT("Time: 3s")},
+		{0.3f, TEXT("Time: 1s")},
+		{0.0f, TEXT("Time: 0s")},
+		{-0.4f, TEXT("Time: 0s")},
+		{-1.2f, TEXT("Time: -1s")},
+		{60.0f, TEXT("Time: 60s")},
+		{-59.9f, TEXT("Time: -59s")},
+		{1234.5f, TEXT("Time: 1,235s")},
+		// Past the int32 range the nearest end of it shows; a time that is not a number shows 0.
+		{2147483520.0f, TEXT("Time: 2,147,483,520s")},
+		{2147483648.0f, TEXT("Time: 2,147,483,647s")},
+		{1e10f, TEXT("Time: 2,147,483,647s")},
+		{INFINITY, TEXT("Time: 2,147,483,647s")},
+		{-2147483648.0f, TEXT("Time: -2,147,483,648s")},
+		{-1e10f, TEXT("Time: -2,147,483,648s")},
+		{NAN, TEXT("Time: 0s")},
 	};
 	for (const FCase& Case : Cases)
 	{

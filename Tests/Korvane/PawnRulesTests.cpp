@@ -147,7 +147,19 @@ TEST_F(PawnHits, LivesStayBetweenZeroAndTheMaximumAndEveryCountedHitIsShown)
 		int32 Expected;
 	};
 	const FCase Cases[] = {
-		{3, 1, 2}, {1, 1, 0}, {2, 5, 0}, {0, 1, 0}, {2, -2, 3}, {3, -10, 3}, {3, 0, 3}, {2, 0, 2},
+		{3, 1, 2},
+		{1, 1, 0},
+		{2, 5, 0},
+		{0, 1, 0},
+		{2, -2, 3},
+		{3, -10, 3},
+		{3, 0, 3},
+		{2, 0, 2},
+		// Damage at the ends of its range: lives minus damage is past the int32 range, and still clamped.
+		{2, MIN_int32, 3},
+		{0, MIN_int32, 3},
+		{3, MAX_int32, 0},
+		{0, MAX_int32, 0},
 	};
 	for (const FCase& Case : Cases)
 	{
@@ -403,6 +415,16 @@ TEST_F(PawnScore, GainsRaiseTheLevelOnlyUpwardsWithOneMessagePerRiseAndRefreshTh
 												TEXT("HUD Score: 1,050"), TEXT("HUD Score: 6,050")}));
 	EXPECT_EQ(Ship->UpgradeLevel, 4);
 	EXPECT_EQ(Ship->Score, 6050);
+
+	// At the ends of the int32 range the score stops instead of wrapping round.
+	Journal.Clear();
+	Ship->AddScore(MAX_int32);
+	Ship->AddScore(MIN_int32);
+	Ship->AddScore(MIN_int32);
+	EXPECT_EQ(Journal.Entries, TArray<FString>({TEXT("HUD Score: 2,147,483,647"), TEXT("HUD Score: -1"),
+												TEXT("HUD Score: -2,147,483,648")}));
+	EXPECT_EQ(Ship->Score, MIN_int32);
+	EXPECT_EQ(Ship->UpgradeLevel, 4);
 }
 
 TEST_F(PawnSpecial, ClearsEveryEnemyAndEnemyBulletOnceAndSaysSoInTheLog)
