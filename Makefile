@@ -19,7 +19,7 @@ all: help
 help:
 	@echo "Korvane"
 	@echo "  make play      build and play the Arena level (in a window, or headless without a display)"
-	@echo "  make test      build and run every test, then again under ASan and UBSan"
+	@echo "  make test      build and run every test (each program whole, then each test alone), then again under ASan and UBSan"
 	@echo "  make sanitize  only the sanitizer build and its tests"
 	@echo "  make bench     build and run the benchmarks"
 	@echo "  make clean     remove the build trees"
@@ -45,13 +45,16 @@ build: deps
 	cmake -S . -B $(BUILD_DIR) $(CMAKE_FLAGS)
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 
+# Each test program runs whole once, then CTest runs every test in a process of its own.
 test: build
+	.ci/run-test-programs $(BUILD_DIR) $(JOBS)
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
 	$(MAKE) --no-print-directory sanitize
 
 sanitize: deps
 	cmake -S . -B $(SANITIZE_DIR) $(CMAKE_FLAGS) -DKORVANE_SANITIZE=ON
 	cmake --build $(SANITIZE_DIR) -j $(JOBS)
+	.ci/run-test-programs $(SANITIZE_DIR) $(JOBS)
 	cd $(SANITIZE_DIR) && ctest --output-on-failure -j $(JOBS)
 
 bench: deps

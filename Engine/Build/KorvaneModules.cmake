@@ -96,4 +96,17 @@ function(korvane_test Name)
 	korvane_warnings(${Name})
 	include(GoogleTest)
 	gtest_discover_tests(${Name} WORKING_DIRECTORY ${CMAKE_SOURCE_DIR} DISCOVERY_TIMEOUT 60)
+	set_property(GLOBAL APPEND PROPERTY KORVANE_TEST_PROGRAMS ${Name})
+endfunction()
+
+# Writes <build>/TestPrograms.txt, the path of every test program, one a line: CTest runs each test in a process
+# of its own, and .ci/run-test-programs runs each program whole as well, so that no test passes only alone.
+function(korvane_write_test_program_list)
+	get_property(Programs GLOBAL PROPERTY KORVANE_TEST_PROGRAMS)
+	set(Paths)
+	foreach(Program ${Programs})
+		list(APPEND Paths "$<TARGET_FILE:${Program}>")
+	endforeach()
+	list(JOIN Paths "\n" Lines)
+	file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/TestPrograms.txt CONTENT "${Lines}\n")
 endfunction()

@@ -98,20 +98,22 @@ TArray<FString> ToStrings(std::initializer_list<const TCHAR*> Names)
 using ClassRegistration = FRegistrationTest;
 } // namespace
 
-// Each test runs in its own process under CTest, so here no class has been constructed yet; run after
-// other tests in one process the classes may already be, and then only the identities are checked.
+// Checked in a fresh process, before anything constructs the classes.
 TEST(ClassRegistrationIdentity, EveryAccessorReturnsOneObjectBeforeAndAfterConstruction)
 {
-	const bool bNothingConstructedYet = FindObject<UPackage>(nullptr, *ModulePackageName()) == nullptr;
-	for (const FClassRow& Row : ClassRows)
-	{
-		SCOPED_TRACE(Row.Class.Name);
-		UClass* const Bare = Row.Accessors.StaticClassOf();
-		ASSERT_NE(Bare, nullptr);
-		EXPECT_EQ(Bare->GetName(), Row.Class.Name);
-		ExpectOneClassObject(Row.Accessors, bNothingConstructedYet ? EClassConstruction::NotYetConstructed
-																   : EClassConstruction::Unknown);
-	}
+	ExpectInFreshProcess(
+		[]
+		{
+			EXPECT_EQ(FindObject<UPackage>(nullptr, *ModulePackageName()), nullptr) << "nothing registered yet";
+			for (const FClassRow& Row : ClassRows)
+			{
+				SCOPED_TRACE(Row.Class.Name);
+				UClass* const Bare = Row.Accessors.StaticClassOf();
+				ASSERT_NE(Bare, nullptr);
+				EXPECT_EQ(Bare->GetName(), Row.Class.Name);
+				ExpectOneClassObject(Row.Accessors, EClassConstruction::NotYetConstructed);
+			}
+		});
 }
 
 TEST_F(ClassRegistration, EachClassIsFoundByItsReflectedNameInThePackageWithItsBaseAndConfig)

@@ -18,10 +18,11 @@ using FDirectorRegistration = TClassRegistrationTest<ASTGGameDirector>;
 const FExpectedClass DirectorRecord = {TEXT("STGGameDirector"), &AActor::StaticClass, TEXT("Engine")};
 } // namespace
 
-// Runs in its own process (one test per process under CTest), before anything constructs the class.
+// Checked in a fresh process, before anything constructs the class.
 TEST(DirectorClassIdentity, AllAccessorsReturnOneObjectBeforeAndAfterConstruction)
 {
-	ExpectOneClassObject(CLASS_ACCESSORS(ASTGGameDirector), EClassConstruction::NotYetConstructed);
+	ExpectInFreshProcess(
+		[] { ExpectOneClassObject(CLASS_ACCESSORS(ASTGGameDirector), EClassConstruction::NotYetConstructed); });
 }
 
 TEST_F(FDirectorRegistration, IsFoundByItsReflectedNameOnly)

@@ -28,10 +28,11 @@ UObject* ComponentIn(const UObject* Object, const TCHAR* PropertyName)
 }
 } // namespace
 
-// Runs in its own process (one test per process under CTest), before anything constructs the class.
+// Checked in a fresh process, before anything constructs the class.
 TEST(ProjectileClassIdentity, AllAccessorsReturnOneObjectBeforeAndAfterConstruction)
 {
-	ExpectOneClassObject(CLASS_ACCESSORS(ASTGProjectile), EClassConstruction::NotYetConstructed);
+	ExpectInFreshProcess(
+		[] { ExpectOneClassObject(CLASS_ACCESSORS(ASTGProjectile), EClassConstruction::NotYetConstructed); });
 }
 
 TEST_F(ProjectileRegistration, IsAnActorFoundByItsReflectedNameWithTheEngineConfig)

@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <initializer_list>
+#include <ios>
+
 #include "Components/ActorComponent.h"
 #include "CoreMinimal.h"
 #include "Support/TestPrinters.h"
@@ -95,8 +99,6 @@ enum class EClassConstruction : uint8
 	// Nothing has constructed the class yet: only the construct function may.
 	NotYetConstructed,
 	AlreadyConstructed,
-	// After other tests in the same process: either.
-	Unknown,
 };
 
 // All accessors return one object, before and after construction, and constructing twice changes nothing.
@@ -106,15 +108,27 @@ inline void ExpectOneClassObject(const FClassAccessors& Accessors, const EClassC
 	ASSERT_NE(Bare, nullptr);
 	EXPECT_EQ(Accessors.NoRegister(), Bare);
 	EXPECT_EQ(Accessors.TemplateAccessor(), Bare);
-	if (Construction != EClassConstruction::Unknown)
-	{
-		EXPECT_EQ(Bare->HasAnyClassFlags(CLASS_Constructed), Construction == EClassConstruction::AlreadyConstructed);
-	}
+	EXPECT_EQ(Bare->HasAnyClassFlags(CLASS_Constructed), Construction == EClassConstruction::AlreadyConstructed);
 
 	EXPECT_EQ(Accessors.Construct(), Bare);
 	EXPECT_TRUE(Bare->HasAnyClassFlags(CLASS_Constructed));
 	EXPECT_EQ(Accessors.Construct(), Bare);
 	EXPECT_EQ(Accessors.StaticClassOf(), Bare);
+}
+
+// Runs Check in a process of this program started afresh for this one test (the test runs again there, alone),
+// so that what other tests did in this process cannot change what Check sees: a class is constructed once per
+// process, and whether it is yet depends on what ran before. The test fails if Check fails there.
+template<typename TCheck>
+void ExpectInFreshProcess(TCheck Check)
+{
+	GTEST_FLAG_SET(death_test_style, "threadsafe");
+	EXPECT_EXIT(
+		{
+			Check();
+			std::exit(::testing::Test::HasFailure() ? 1 : 0);
+		},
+		::testing::ExitedWithCode(0), "");
 }
 
 // A module class as the loader, the editor and visual scripts see it.
@@ -146,19 +160,44 @@ inline void ExpectClassIdentity(const UClass* Class, const FExpectedClass& Want)
 	EXPECT_EQ(Class->ClassCastFlags, Want.Base()->ClassCastFlags) << "no cast flags of its own";
 }
 
+// Exactly the compiled-in flags and the inherited ones. Whether the class has been constructed yet is the state of
+// the process, not part of what the class registers.
 inline void ExpectClassFlags(const UClass* Class, const EClassFlags InheritedFlags)
 {
-	for (const EClassFlags Flag :
-		 {CLASS_Native, CLASS_MatchedSerializers, CLASS_Config, CLASS_RequiredAPI, CLASS_HasInstancedReference})
+	const EClassFlags Expected = CLASS_Native | CLASS_MatchedSerializers | CLASS_Config | CLASS_RequiredAPI |
+								 CLASS_HasInstancedReference | InheritedFlags;
+	const EClassFlags Registered = Class->ClassFlags & ~CLASS_Constructed;
+	EXPECT_EQ(uint32(Registered), uint32(Expected)) << std::hex << "extra flags 0x" << uint32(Registered & ~Expected)
+													<< ", missing flags 0x" << uint32(Expected & ~Registered);
+}
+
+// The keys of a field's metadata, sorted.
+inline TArray<FString> MetaDataKeys(const TMap<FName, FString>* MetaData)
+{
+	TArray<FString> Keys;
+	if (MetaData)
 	{
-		EXPECT_TRUE(Class->HasAnyClassFlags(Flag)) << "missing class flag " << uint32(Flag);
+		for (const TPair<FName, FString>& Entry : *MetaData)
+		{
+			Keys.Add(Entry.Key.ToString());
+		}
 	}
-	for (const EClassFlags Flag :
-		 {CLASS_Transient, CLASS_NotPlaceable, CLASS_Abstract, CLASS_Interface, CLASS_Deprecated})
+	Keys.Sort();
+	return Keys;
+}
+
+inline TArray<FString> SortedKeys(std::initializer_list<const TCHAR*> Keys)
+{
+	TArray<FString> Sorted;
+	for (const TCHAR* const Key : Keys)
 	{
-		EXPECT_EQ(Class->HasAnyClassFlags(Flag), (InheritedFlags & Flag) != CLASS_None)
-			<< "class flag " << uint32(Flag);
+		if (Key)
+		{
+			Sorted.Add(Key);
+		}
 	}
+	Sorted.Sort();
+	return Sorted;
 }
 
 inline void ExpectClassMetaData(const UClass* Class, const FExpectedClass& Want)
@@ -170,10 +209,12 @@ inline void ExpectClassMetaData(const UClass* Class, const FExpectedClass& Want)
 	ExpectMetaData(*Class, TEXT("ShowCategories"), Want.ShowCategories);
 	EXPECT_EQ(Class->HasMetaData(TEXT("Comment")), Want.bClassComment);
 	EXPECT_EQ(Class->HasMetaData(TEXT("ToolTip")), Want.bClassComment);
-	for (const TCHAR* const Absent : {TEXT("BlueprintType"), TEXT("IsBlueprintBase"), TEXT("ClassGroupNames")})
-	{
-		ExpectMetaData(*Class, Absent, nullptr);
-	}
+	// Exactly these keys: the generated ones and the inherited ones.
+	EXPECT_EQ(MetaDataKeys(Class->GetMetaDataMap()), SortedKeys({TEXT("IncludePath"), TEXT("ModuleRelativePath"),
+																 Want.HideCategories ? TEXT("HideCategories") : nullptr,
+																 Want.ShowCategories ? TEXT("ShowCategories") : nullptr,
+																 Want.bClassComment ? TEXT("Comment") : nullptr,
+																 Want.bClassComment ? TEXT("ToolTip") : nullptr}));
 }
 
 inline void ExpectModuleClass(const UClass* Class, const FExpectedClass& Want)
@@ -250,6 +291,12 @@ inline void ExpectProperty(const FProperty& Property, const TCHAR* HeaderName, c
 	ExpectMetaData(Property, TEXT("ClampMin"), Want.ClampMin);
 	ExpectMetaData(Property, TEXT("ClampMax"), Want.ClampMax);
 	ExpectMetaData(Property, TEXT("EditCondition"), Want.EditCondition);
+	// Exactly these keys.
+	EXPECT_EQ(MetaDataKeys(Property.GetMetaDataMap()),
+			  SortedKeys({TEXT("Category"), TEXT("ModuleRelativePath"), bComponent ? TEXT("EditInline") : nullptr,
+						  Want.ToolTip ? TEXT("Comment") : nullptr, Want.ToolTip ? TEXT("ToolTip") : nullptr,
+						  Want.ClampMin ? TEXT("ClampMin") : nullptr, Want.ClampMax ? TEXT("ClampMax") : nullptr,
+						  Want.EditCondition ? TEXT("EditCondition") : nullptr}));
 }
 
 // The class's own properties, exactly these, in declaration order.

@@ -23,6 +23,12 @@ struct FClassCase
 	const TCHAR* ShowCategories;
 };
 
+// A case shows in test lists and failure messages by its name.
+void PrintTo(const FClassCase& Case, std::ostream* Stream)
+{
+	*Stream << Case.Name;
+}
+
 class FGameFrameworkClasses : public ::testing::TestWithParam<FClassCase>
 {
 protected:

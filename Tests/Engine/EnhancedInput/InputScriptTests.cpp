@@ -15,6 +15,12 @@ struct FBadScript
 	const TCHAR* Expected;
 };
 
+// A case shows in test lists and failure messages by its name.
+void PrintTo(const FBadScript& Case, std::ostream* Stream)
+{
+	*Stream << Case.Name;
+}
+
 class FBadInputScript : public ::testing::TestWithParam<FBadScript>
 {
 };

@@ -1,6 +1,8 @@
 // Class specifiers: flags, metadata and the body macros they change.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "HeaderToolTestSupport.h"
 #include "ReflectionFlags.h"
 
@@ -46,6 +48,12 @@ struct FSpecifierCase
 	const char* MetadataKey;
 	const char* MetadataValue;
 };
+
+// A case shows in test lists and failure messages by its name.
+void PrintTo(const FSpecifierCase& Case, std::ostream* Stream)
+{
+	*Stream << Case.Name;
+}
 
 const FSpecifierCase SpecifierCases[] = {
 	{"Abstract", "Abstract", CLASS_Abstract, "CLASS_Abstract", nullptr, nullptr},

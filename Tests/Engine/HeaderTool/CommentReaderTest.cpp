@@ -1,6 +1,8 @@
 // Comments above a declaration become its Comment (raw) and ToolTip (cleaned) metadata.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "CommentReader.h"
 
 namespace
@@ -14,6 +16,12 @@ struct FCommentCase
 	const char* Comment;
 	const char* ToolTip;
 };
+
+// A case shows in test lists and failure messages by its name.
+void PrintTo(const FCommentCase& Case, std::ostream* Stream)
+{
+	*Stream << Case.Name;
+}
 
 const FCommentCase CommentCases[] = {
 	{"LineCommentsJoinWithBreaks", "\t// First line\n\t// Second line\nUPROPERTY()\n", 3,

@@ -2,6 +2,8 @@
 // is generated.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "HeaderToolTestSupport.h"
 
 using namespace HeaderToolTest;
@@ -15,6 +17,12 @@ struct FErrorCase
 	int32 Line;
 	const char* Message;
 };
+
+// A case shows in test lists and failure messages by its name.
+void PrintTo(const FErrorCase& Case, std::ostream* Stream)
+{
+	*Stream << Case.Name;
+}
 
 // Every header is a small class around the faulty line; the class opens on line 1.
 #define CLASS_AROUND(Body)                                                                                             \

@@ -1,6 +1,8 @@
 // Reflected functions: natives order, parameter structs, parameter flags and exec thunks.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "HeaderToolTestSupport.h"
 #include "ReflectionFlags.h"
 
@@ -106,6 +108,12 @@ struct FThunkCase
 	const char* Argument;
 	const char* Member;
 };
+
+// A case shows in test lists and failure messages by its parameter.
+void PrintTo(const FThunkCase& Case, std::ostream* Stream)
+{
+	*Stream << Case.Parameter;
+}
 
 const FThunkCase ThunkCases[] = {
 	{"float Value", "P_GET_PROPERTY(FFloatProperty, Z_Param_Value);", "Z_Param_Value", "float Value;"},

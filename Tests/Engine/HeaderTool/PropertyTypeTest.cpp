@@ -1,6 +1,8 @@
 // Property types: kinds, the records written for them, components known through --depends.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "HeaderToolTestSupport.h"
 #include "PropertyRecordWriter.h"
 #include "ReflectionFlags.h"
@@ -16,6 +18,12 @@ struct FTypeCase
 	const char* RecordType;
 	const char* GenFlags;
 };
+
+// A case shows in test lists and failure messages by its declaration.
+void PrintTo(const FTypeCase& Case, std::ostream* Stream)
+{
+	*Stream << Case.Declaration;
+}
 
 const FTypeCase TypeCases[] = {
 	{"bool bFlag", EPropertyKind::Bool, "FBoolPropertyParams",
