@@ -80,6 +80,37 @@ TEST(ArenaGame, AWholeGameRunsToItsEndTheSameWayTwice)
 	EXPECT_EQ(Second.Out, First.Out) << "the same level and input give the same game";
 }
 
+TEST(ArenaGame, AnInvincibleShipPlaysThroughTheCleanupPhaseToVictory)
+{
+	const FLauncherRun Run =
+		RunLauncherInRepository({"--headless", "--seconds", "200", "--input", InputScript("ArenaVictory.txt")});
+
+	ASSERT_EQ(Run.ExitStatus, 0) << Run.Out << Run.Err;
+	const size_t CheatOn = Run.Out.find("] Screen: [CHEAT] INVINCIBILITY ON");
+	const size_t Cleanup = Run.Out.find("] Screen: CLEANUP PHASE - Destroy all remaining enemies!");
+	const size_t LastCount = Run.Out.rfind("] Screen: Enemies remaining: ");
+	const size_t Victory = Run.Out.find("] Screen: VICTORY! You survived ");
+	const size_t Result = Run.Out.find("] HUD: txt_Result: VICTORY!");
+	const size_t Outcome = Run.Out.find("] Outcome: Victory after ");
+	for (const size_t Position : {CheatOn, Cleanup, LastCount, Victory, Result, Outcome})
+	{
+		ASSERT_NE(Position, std::string::npos) << Run.Out;
+	}
+	EXPECT_LT(CheatOn, Cleanup);
+	// The cleanup phase begins when the minute is up, and the game is won once its last enemy is gone.
+	EXPECT_EQ(Run.Out.substr(Cleanup - 8, 6), "[ 60.0") << Run.Out.substr(Cleanup - 8, 80);
+	EXPECT_LT(Cleanup, LastCount);
+	const std::string NoneLeft = "] Screen: Enemies remaining: 0\n";
+	EXPECT_EQ(Run.Out.substr(LastCount, NoneLeft.size()), NoneLeft) << Run.Out.substr(LastCount, 80);
+	EXPECT_LT(LastCount, Victory);
+	EXPECT_LT(Victory, Result);
+	EXPECT_LT(Result, Outcome);
+	// Hits were taken and ignored; no life was lost.
+	EXPECT_TRUE(Contains(Run.Out, "] Screen: [INVINCIBLE] Hit ignored!")) << Run.Out;
+	EXPECT_FALSE(Contains(Run.Out, "Player hit!")) << Run.Out;
+	EXPECT_FALSE(Contains(Run.Out, "GAME OVER")) << Run.Out;
+}
+
 // The demo game (`make play` without a display) printed as it was recorded in Golden/DemoGame.txt: every
 // message, HUD text and log line at its game time, byte for byte. A change to the engine that alters what the
 // game does, however slightly (an overlap begun a frame later, a draw of the random generator more or less),

@@ -117,6 +117,28 @@ protected:
 		return FOnScreenDebugMessageCall();
 	}
 
+	// Every message the director added so far: newest on top, at the text scale of 1.
+	void ExpectEveryMessageNewerOnTopAtScaleOne() const
+	{
+		const TArray<FTestEvent> Messages = Test.GetEvents().GetEvents(FTestEvent::EKind::Message);
+		EXPECT_FALSE(Messages.IsEmpty());
+		for (const FTestEvent& Event : Messages)
+		{
+			SCOPED_TRACE(TCHAR_TO_UTF8(*Event.Message.DebugMessage));
+			EXPECT_TRUE(Event.Message.bNewerOnTop);
+			EXPECT_EQ(Event.Message.TextScale, FVector2D(1.0, 1.0));
+		}
+	}
+
+	static void ExpectMessage(const FOnScreenDebugMessageCall& Message, const int32 Key, const FColor& Color,
+							  const float Seconds)
+	{
+		SCOPED_TRACE(TCHAR_TO_UTF8(*Message.DebugMessage));
+		EXPECT_EQ(Message.Key, (uint64)(int64)Key);
+		EXPECT_EQ(Message.DisplayColor, Color);
+		EXPECT_EQ(Message.TimeToDisplay, Seconds);
+	}
+
 	int32 CountMessages(const FString& Text) const
 	{
 		int32 Count = 0;
@@ -162,10 +184,11 @@ TEST_F(FDirectorTest, DefaultGameWithNoEnemyEndsInVictoryInTheFrameThatReachesSi
 	EXPECT_FLOAT_EQ(Director->ElapsedTime, 60.0f);
 	EXPECT_TRUE(Test.GetWorld()->IsPaused());
 
-	const FOnScreenDebugMessageCall Victory = FindMessage(TEXT("VICTORY! You survived 01:00!"));
-	EXPECT_EQ(Victory.Key, (uint64)-1);
-	EXPECT_EQ(Victory.DisplayColor, FColor::Green);
-	EXPECT_FLOAT_EQ(Victory.TimeToDisplay, 999.0f);
+	ExpectMessage(FindMessage(TEXT("VICTORY! You survived 01:00!")), -1, FColor::Green, 999.0f);
+	ExpectMessage(FindMessage(TEXT("CLEANUP PHASE - Destroy all remaining enemies!")), -1, FColor::Yellow, 3.0f);
+	ExpectMessage(FindMessage(TEXT("Enemies remaining: 0")), 1, FColor::Yellow, 0.0f);
+	ExpectMessage(FindMessage(TEXT("Time: 00:59")), 0, FColor::White, 0.0f);
+	ExpectEveryMessageNewerOnTopAtScaleOne();
 }
 
 TEST_F(FDirectorTest, VictoryWaitsForTheLastEnemyOfTheCleanupPhase)
@@ -195,6 +218,44 @@ TEST_F(FDirectorTest, VictoryWaitsForTheLastEnemyOfTheCleanupPhase)
 	Test.Step(1, 1.0f);
 	EXPECT_FALSE(Director->bGameActive);
 	EXPECT_EQ(Test.GetEvents().GetMessageTexts().Last(), TEXT("VICTORY! You survived 00:05!"));
+}
+
+TEST_F(FDirectorTest, EnemiesOfAnEditorSubclassCountAsEnemies)
+{
+	Project.WriteContentFile(TEXT("Blueprints/BP_TestEnemy.json"),
+							 TEXT(R"({ "Kind": "Class", "Parent": "/Script/Korvane.STGEnemy" })"));
+	UClass* const Subclass = LoadClass<ASTGEnemy>(nullptr, TEXT("/Game/Blueprints/BP_TestEnemy.BP_TestEnemy_C"));
+	ASSERT_NE(Subclass, nullptr);
+	ASSERT_NE(Subclass, ASTGEnemy::StaticClass());
+	ASTGGameDirector* const Director = SpawnDirector(TEXT(R"({ "GameDuration": 1 })"));
+	ASSERT_NE(Test.Spawn(Subclass, FVector(5000, 0, 0), FRotator::ZeroRotator,
+						 TEXT(R"({ "VerticalSpeed": 0, "HorizontalAmplitude": 0 })")),
+			  nullptr)
+		<< *Test.GetLastError();
+	Test.BeginPlay();
+
+	Test.Step(2, 1.0f);
+	EXPECT_TRUE(Director->bInCleanupPhase);
+	EXPECT_TRUE(Director->bGameActive);
+	EXPECT_EQ(MessagesWithKey(1), TArray<FString>({TEXT("Enemies remaining: 1"), TEXT("Enemies remaining: 1")}));
+}
+
+TEST_F(FDirectorTest, APausedGameStopsTheDirectorsClockAndMessages)
+{
+	ASTGGameDirector* const Director = SpawnDirector();
+	SpawnHUDManager();
+	Test.BeginPlay();
+	Test.Step(2, 1.0f);
+
+	FJournal Journal(Test.GetEngine(), Test.GetWorld());
+	UGameplayStatics::SetGamePaused(Test.GetWorld(), true);
+	Test.Step(3, 1.0f);
+	EXPECT_FLOAT_EQ(Director->ElapsedTime, 2.0f);
+	EXPECT_EQ(Journal.Entries, TArray<FString>({TEXT("pause")}));
+
+	UGameplayStatics::SetGamePaused(Test.GetWorld(), false);
+	Test.Step(1, 1.0f);
+	EXPECT_FLOAT_EQ(Director->ElapsedTime, 3.0f);
 }
 
 TEST_F(FDirectorTest, TheClockLineShowsMinutesAndSecondsOfTheElapsedTime)
@@ -236,6 +297,7 @@ TEST_F(FDirectorTest, QuickGameShortensOnlyTheDirectorsClockToTenSeconds)
 	EXPECT_EQ(Notice.DebugMessage, TEXT("[DEBUG] Quick game mode: 10 seconds!"));
 	EXPECT_FLOAT_EQ(Notice.TimeToDisplay, 3.0f);
 	EXPECT_EQ(Notice.DisplayColor, FColor::Yellow);
+	ExpectEveryMessageNewerOnTopAtScaleOne();
 
 	Test.Step(9, 1.0f);
 	EXPECT_FALSE(Director->bInCleanupPhase);
@@ -274,9 +336,8 @@ TEST_F(FDirectorTest, PlayerDeathEndsTheGameInGameOverAndLaterFramesChangeNothin
 								   TEXT("hud txt_Result: GAME OVER"),
 								   TEXT("pause"),
 							   }));
-	const FOnScreenDebugMessageCall GameOver = FindMessage(TEXT("GAME OVER! Survived 00:42"));
-	EXPECT_EQ(GameOver.DisplayColor, FColor::Red);
-	EXPECT_FLOAT_EQ(GameOver.TimeToDisplay, 999.0f);
+	ExpectMessage(FindMessage(TEXT("GAME OVER! Survived 00:42")), -1, FColor::Red, 999.0f);
+	ExpectEveryMessageNewerOnTopAtScaleOne();
 	EXPECT_FALSE(Director->bGameActive);
 	EXPECT_FALSE(Director->bInCleanupPhase);
 
@@ -327,20 +388,28 @@ TEST_F(FDirectorTest, AZeroLengthGameEntersCleanupInItsFirstFrame)
 
 TEST(DirectorWithoutEngine, EndsTheGameAllTheSameWithoutMessages)
 {
-	FTestWorldOptions Options;
-	Options.bCreateEngine = false;
-	FTestWorld Test(Options);
-	ASSERT_EQ(GEngine, nullptr);
+	// The world has an engine that records every message it is given, but the global engine is null while the
+	// game plays: a message that reached the engine by any other way would be recorded.
+	FTestWorld Test;
+	UEngine* const Engine = Test.GetEngine();
+	ASSERT_NE(Engine, nullptr);
 	ASTGGameDirector* const Director = Test.Spawn<ASTGGameDirector>(FVector::ZeroVector, FRotator::ZeroRotator,
 																	TEXT(R"({ "bDebugQuickGame": true })"));
 	ASSERT_NE(Director, nullptr);
-	Test.BeginPlay();
-	Test.Step(10, 1.0f);
-
-	EXPECT_FALSE(Director->bGameActive);
-	EXPECT_TRUE(Director->bInCleanupPhase);
-	EXPECT_TRUE(Test.GetWorld()->IsPaused());
+	{
+		TGuardValue<UEngine*> NoEngine(GEngine, nullptr);
+		Test.BeginPlay();
+		Test.Step(10, 1.0f);
+		EXPECT_FALSE(Director->bGameActive);
+		EXPECT_TRUE(Director->bInCleanupPhase);
+		EXPECT_TRUE(Test.GetWorld()->IsPaused());
+	}
 	EXPECT_TRUE(Test.GetEvents().GetEvents(FTestEvent::EKind::Message).IsEmpty());
+
+	// With the global engine back, the same director's messages are recorded.
+	ASSERT_EQ(GEngine, Engine);
+	Director->OnPlayerDied();
+	EXPECT_EQ(Test.GetEvents().GetMessageTexts(), TArray<FString>({TEXT("GAME OVER! Survived 00:10")}));
 }
 
 TEST_F(FDirectorTest, TwoDirectorsRunTheirOwnClocks)

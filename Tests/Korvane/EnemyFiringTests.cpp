@@ -112,6 +112,26 @@ TEST_F(EnemyFiring, RingsSpreadEvenlyFromPlusXTowardPlusYAllFromTheEnemysCentre)
 	}
 }
 
+TEST_F(EnemyFiring, ARingLeavesFromWhereTheEnemyHasMovedTo)
+{
+	ASTGEnemy* const Enemy = SpawnEnemy(
+		FVector(300.0, -75.0, 40.0),
+		TEXT(R"({ "VerticalSpeed": 80, "HorizontalAmplitude": 0, "BulletsPerBurst": 3, "FireInterval": 10 })"));
+	ASSERT_NE(Enemy, nullptr);
+	Test.BeginPlay();
+
+	const TArray<FEnemyRing> Rings = RecordRings(0.75, FiringDeltaTime);
+	ASSERT_EQ(Rings.Num(), 1);
+	// 80 units a second down the screen, every frame up to and including the ring's.
+	const FVector Moved(300.0 - 80.0 * Rings[0].GameTime, -75.0, 40.0);
+	ASSERT_LT(Moved.X, 265.0);
+	ASSERT_EQ(Rings[0].Locations.Num(), 3);
+	for (const FVector& Location : Rings[0].Locations)
+	{
+		EXPECT_EQ(Location, Moved);
+	}
+}
+
 TEST_F(EnemyFiring, EnemyBulletsAreSetUpBeforeTheyBeginPlay)
 {
 	ASSERT_NE(SpawnStillEnemy(

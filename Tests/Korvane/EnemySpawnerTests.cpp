@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "Components/StaticMeshComponent.h"
 #include "CoreMinimal.h"
 #include "Kismet/GameplayStatics.h"
 #include "STGEnemy.h"
@@ -49,6 +50,12 @@ public:
 	// The first seed from 1 on whose draw at Index is at least Threshold.
 	static uint32 FindSeedWithDrawAtLeast(const int32 Index, const float Threshold)
 	{
+		return FindSeedWithDrawIn(Index, Threshold, 2.0f);
+	}
+
+	// The first seed from 1 on whose draw at Index is at least Low and below High.
+	static uint32 FindSeedWithDrawIn(const int32 Index, const float Low, const float High)
+	{
 		for (uint32 Candidate = 1;; ++Candidate)
 		{
 			srand(Candidate);
@@ -57,7 +64,7 @@ public:
 			{
 				Value = rand();
 			}
-			if (ToUnit(Value) >= Threshold)
+			if (ToUnit(Value) >= Low && ToUnit(Value) < High)
 			{
 				return Candidate;
 			}
@@ -168,6 +175,20 @@ private:
 class FEnemySpawnerTest : public ::testing::Test
 {
 protected:
+	// In a 100 s game whose clock reaches ElapsedTime in its first frame, with the generator seeded after the
+	// opening wave: that frame's attempt makes one enemy of the type, from three draws.
+	static void ExpectFirstAttemptType(const uint32 Seed, const float ElapsedTime, const EEnemyType Type)
+	{
+		FSpawnerPlay Play;
+		ASSERT_NE(Play.SpawnSpawner(TEXT(R"({ "GameDuration": 100 })")), nullptr);
+		Play.BeginPlay();
+		const FSeededDraws Draws(Seed, 8);
+		const TArray<ASTGEnemy*> New = Play.StepAndTake(ElapsedTime);
+		ASSERT_EQ(New.Num(), 1);
+		EXPECT_EQ(New[0]->EnemyType, Type);
+		EXPECT_EQ(Draws.CountDrawsMade(), 3);
+	}
+
 	FEnemySpawnerTest()
 	{
 		// The editor subclass may be loaded before any world exists, so the module's classes must be ready.
@@ -197,6 +218,9 @@ TEST_F(FEnemySpawnerTest, OpeningWaveAndFirstSpawnFollowTheGeneratorInOrder)
 		EXPECT_EQ(Enemy->GetActorLocation(), FVector(425.0, Draws.Unit(2 * Index) * 720.0f - 360.0f, 0.0));
 		EXPECT_EQ(Enemy->GetActorRotation(), FRotator::ZeroRotator);
 		EXPECT_EQ(Enemy->EnemyType, EEnemyType::Fodder);
+		// Made a Fodder, not left at the class's own looks.
+		ASSERT_NE(Enemy->MeshComp, nullptr);
+		EXPECT_EQ(Enemy->MeshComp->GetRelativeScale3D(), FVector(0.25f, 0.25f, 0.05f));
 	}
 
 	// The first frame makes the first attempt: the place, the new enemy's phase, then its type.
@@ -269,14 +293,36 @@ TEST_F(FEnemySpawnerTest, ProgressOnABandBoundaryFallsInTheHigherBand)
 	for (const FCase& Case : Cases)
 	{
 		SCOPED_TRACE(Case.ElapsedTime);
-		FSpawnerPlay Play;
-		ASSERT_NE(Play.SpawnSpawner(TEXT(R"({ "GameDuration": 100 })")), nullptr);
-		Play.BeginPlay();
-		const FSeededDraws Draws(Seed, 8);
-		const TArray<ASTGEnemy*> New = Play.StepAndTake(Case.ElapsedTime);
-		ASSERT_EQ(New.Num(), 1);
-		EXPECT_EQ(New[0]->EnemyType, Case.Type);
-		EXPECT_EQ(Draws.CountDrawsMade(), 3);
+		ExpectFirstAttemptType(Seed, Case.ElapsedTime, Case.Type);
+	}
+}
+
+TEST_F(FEnemySpawnerTest, EachBandsTypeThresholdsSplitTheDrawsJustEitherSideOfThem)
+{
+	struct FCase
+	{
+		float ElapsedTime; // of a 100 s game, reached in one frame
+		float Threshold;
+		EEnemyType Below;
+		EEnemyType AtOrAbove;
+	};
+	const FCase Cases[] = {
+		{30.0f, 0.85f, EEnemyType::Fodder, EEnemyType::Runner}, {60.0f, 0.70f, EEnemyType::Fodder, EEnemyType::Runner},
+		{60.0f, 0.90f, EEnemyType::Runner, EEnemyType::Turret}, {80.0f, 0.55f, EEnemyType::Fodder, EEnemyType::Runner},
+		{80.0f, 0.75f, EEnemyType::Runner, EEnemyType::Turret}, {80.0f, 0.90f, EEnemyType::Turret, EEnemyType::Tank},
+	};
+	// The type draw of the first attempt, just below the threshold or just at or above it.
+	constexpr float Margin = 0.002f;
+	for (const FCase& Case : Cases)
+	{
+		for (const bool bAbove : {false, true})
+		{
+			SCOPED_TRACE(testing::Message()
+						 << Case.ElapsedTime << " s, draw " << (bAbove ? "at or above " : "below ") << Case.Threshold);
+			const uint32 Seed = bAbove ? FSeededDraws::FindSeedWithDrawIn(2, Case.Threshold, Case.Threshold + Margin)
+									   : FSeededDraws::FindSeedWithDrawIn(2, Case.Threshold - Margin, Case.Threshold);
+			ExpectFirstAttemptType(Seed, Case.ElapsedTime, bAbove ? Case.AtOrAbove : Case.Below);
+		}
 	}
 }
 
@@ -401,19 +447,29 @@ TEST_F(FEnemySpawnerTest, AShortGameSpawnsAtTheFinalRushRateUntilItEnds)
 
 TEST_F(FEnemySpawnerTest, PlacedAndOpeningWaveEnemiesCountAgainstTheCap)
 {
-	FSpawnerPlay Play;
-	ASSERT_NE(Play.SpawnSpawner(TEXT(R"({ "MaxSimultaneousEnemies": 7 })")), nullptr);
-	ASTGEnemy* const Placed = Play.Test.Spawn<ASTGEnemy>(FVector(0.0, -200.0, 0.0));
-	ASSERT_NE(Placed, nullptr);
-	ASSERT_NE(Play.Test.Spawn<ASTGEnemy>(FVector(0.0, 200.0, 0.0)), nullptr);
-	EXPECT_EQ(Play.BeginPlay().Num(), 7);
+	// Placed enemies of the base class count together with a wave of the spawner's class, an editor subclass
+	// included.
+	for (const TCHAR* const EnemyClass : {TEXT("/Script/Korvane.STGEnemy"), TEXT("/Game/Blueprints/BP_TestEnemy")})
+	{
+		SCOPED_TRACE(TCHAR_TO_UTF8(EnemyClass));
+		FSpawnerPlay Play;
+		ASSERT_NE(Play.SpawnSpawner(
+					  FString::Printf(TEXT(R"({ "MaxSimultaneousEnemies": 7, "EnemyClass": "%s" })"), EnemyClass)),
+				  nullptr);
+		ASTGEnemy* const Placed = Play.Test.Spawn<ASTGEnemy>(FVector(0.0, -200.0, 0.0));
+		ASSERT_NE(Placed, nullptr);
+		ASSERT_NE(Play.Test.Spawn<ASTGEnemy>(FVector(0.0, 200.0, 0.0)), nullptr);
+		const TArray<ASTGEnemy*> Present = Play.BeginPlay();
+		ASSERT_EQ(Present.Num(), 7);
+		EXPECT_TRUE(Present.Last()->GetClass()->GetPathName().StartsWith(EnemyClass));
 
-	const float DeltaTime = 1.0f / 64.0f;
-	EXPECT_TRUE(Play.StepAndTake(DeltaTime).IsEmpty());
+		const float DeltaTime = 1.0f / 64.0f;
+		EXPECT_TRUE(Play.StepAndTake(DeltaTime).IsEmpty());
 
-	// Below the cap again, yet the capped attempt restarted the countdown: the next comes 0.25 s later.
-	Placed->Destroy();
-	EXPECT_EQ(Play.FramesUntilNextSpawn(64, DeltaTime), 16);
+		// Below the cap again, yet the capped attempt restarted the countdown: the next comes 0.25 s later.
+		Placed->Destroy();
+		EXPECT_EQ(Play.FramesUntilNextSpawn(64, DeltaTime), 16);
+	}
 }
 
 TEST_F(FEnemySpawnerTest, ACapOfZeroOrLessNeverSpawnsButTheOpeningWaveComes)

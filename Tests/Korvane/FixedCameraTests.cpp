@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "Camera/CameraComponent.h"
 #include "CoreMinimal.h"
 #include "GameFramework/GameModeBase.h"
@@ -68,6 +70,17 @@ public:
 	FTestPlayer Player{Test.GetWorld()};
 };
 
+// The height at which a 16:9 view of horizontal field of view Fov covers the play area, worked out step by step in
+// single precision: the camera's result must match it to the last bit.
+float SinglePrecisionFitHeight(const FVector2D& Size, const float Fov)
+{
+	const float HorizontalTangent = tanf(Fov * 0.5f * 0.017453292f);
+	const float VerticalTangent = tanf(atanf(HorizontalTangent / 1.7777778f));
+	const float XTerm = (float)(Size.X * 0.5) / HorizontalTangent;
+	const float YTerm = (float)(Size.Y * 0.5) / VerticalTangent;
+	return XTerm > YTerm ? XTerm : YTerm;
+}
+
 void ExpectLocation(const FVector& Actual, const FVector& Expected, const double Tolerance = 0.01)
 {
 	EXPECT_NEAR(Actual.X, Expected.X, Tolerance);
@@ -85,25 +98,33 @@ TEST(FixedCameraPlay, AutoFitPlacesItAboveThePlayAreaCentreAtTheFittedHeightAndR
 		const TCHAR* CameraJson;
 		FVector Location;
 		const TCHAR* Message;
+		// The play area's size and the field of view narrowed by the margin, for the exact height.
+		FVector2D Size = FVector2D(1700.0, 900.0);
+		float EffectiveFov = 60.0f;
 	};
 	const FCase Cases[] = {
 		{TEXT("defaults"), TEXT(""), TEXT(""), FVector(0.0, 0.0, 1472.24),
 		 TEXT("Camera auto-fit: Height=1472, FOV=60 (effective=60) for area 1700x900")},
 		{TEXT("margin 0.1"), TEXT(""), TEXT(R"({ "PlayAreaMargin": 0.1 })"), FVector(0.0, 0.0, 1668.22),
-		 TEXT("Camera auto-fit: Height=1668, FOV=60 (effective=54) for area 1700x900")},
+		 TEXT("Camera auto-fit: Height=1668, FOV=60 (effective=54) for area 1700x900"), FVector2D(1700.0, 900.0),
+		 (1.0f - 0.1f) * 60.0f},
 		{TEXT("margin 0.5"), TEXT(""), TEXT(R"({ "PlayAreaMargin": 0.5 })"), FVector(0.0, 0.0, 3172.24),
-		 TEXT("Camera auto-fit: Height=3172, FOV=60 (effective=30) for area 1700x900")},
+		 TEXT("Camera auto-fit: Height=3172, FOV=60 (effective=30) for area 1700x900"), FVector2D(1700.0, 900.0),
+		 (1.0f - 0.5f) * 60.0f},
 		// The editor's clamp does not hold back a value set from outside it.
 		{TEXT("margin 0.8"), TEXT(""), TEXT(R"({ "PlayAreaMargin": 0.8 })"), FVector(0.0, 0.0, 8087.21),
-		 TEXT("Camera auto-fit: Height=8087, FOV=60 (effective=12) for area 1700x900")},
+		 TEXT("Camera auto-fit: Height=8087, FOV=60 (effective=12) for area 1700x900"), FVector2D(1700.0, 900.0),
+		 (1.0f - 0.8f) * 60.0f},
 		// Wide area: the X extent decides (866.03 over 769.80).
 		{TEXT("off-centre wide area"), TEXT(R"({ "PlayAreaMin": [0, 0], "PlayAreaMax": [1000, 500] })"), TEXT(""),
-		 FVector(500.0, 250.0, 866.03), TEXT("Camera auto-fit: Height=866, FOV=60 (effective=60) for area 1000x500")},
+		 FVector(500.0, 250.0, 866.03), TEXT("Camera auto-fit: Height=866, FOV=60 (effective=60) for area 1000x500"),
+		 FVector2D(1000.0, 500.0)},
 		// Square area: the Y extent decides against the 16:9 view.
 		{TEXT("square area"), TEXT(R"({ "PlayAreaMin": [-500, -500], "PlayAreaMax": [500, 500] })"), TEXT(""),
-		 FVector(0.0, 0.0, 1539.60), TEXT("Camera auto-fit: Height=1540, FOV=60 (effective=60) for area 1000x1000")},
+		 FVector(0.0, 0.0, 1539.60), TEXT("Camera auto-fit: Height=1540, FOV=60 (effective=60) for area 1000x1000"),
+		 FVector2D(1000.0, 1000.0)},
 		{TEXT("field of view 90"), TEXT(""), TEXT(R"({ "FieldOfView": 90 })"), FVector(0.0, 0.0, 850.00),
-		 TEXT("Camera auto-fit: Height=850, FOV=90 (effective=90) for area 1700x900")},
+		 TEXT("Camera auto-fit: Height=850, FOV=90 (effective=90) for area 1700x900"), FVector2D(1700.0, 900.0), 90.0f},
 	};
 	for (const FCase& Case : Cases)
 	{
@@ -117,6 +138,7 @@ TEST(FixedCameraPlay, AutoFitPlacesItAboveThePlayAreaCentreAtTheFittedHeightAndR
 		Scene.Test.BeginPlay();
 
 		ExpectLocation(Camera->GetActorLocation(), Case.Location);
+		EXPECT_EQ(Camera->GetActorLocation().Z, (double)SinglePrecisionFitHeight(Case.Size, Case.EffectiveFov));
 		EXPECT_EQ(Camera->Camera->ProjectionMode, ECameraProjectionMode::Perspective);
 		EXPECT_EQ(Camera->Camera->FieldOfView, FieldOfView) << "the margin widens the fit, not the lens";
 		EXPECT_EQ(Scene.Player.GetViewTarget(), Camera);
@@ -154,7 +176,9 @@ TEST(FixedCameraPlay, FitFormulaUsesOnlyItsArguments)
 	for (const FCase& Case : Cases)
 	{
 		SCOPED_TRACE(Case.FOV);
-		EXPECT_NEAR(Camera->CalculateCameraHeightForPlayArea(Case.Size, Case.FOV), Case.Height, 0.01f);
+		const float Height = Camera->CalculateCameraHeightForPlayArea(Case.Size, Case.FOV);
+		EXPECT_NEAR(Height, Case.Height, 0.01f);
+		EXPECT_EQ(Height, SinglePrecisionFitHeight(Case.Size, Case.FOV));
 	}
 }
 

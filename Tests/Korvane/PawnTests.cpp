@@ -371,6 +371,20 @@ TEST_F(PawnFiring, AVolleyFansOutSymmetricallyFromOnePointAheadOfTheShip)
 	}
 }
 
+TEST_F(PawnFiring, AVolleyLeavesFromWhereTheShipHasMovedToInTheSameFrame)
+{
+	ASTGPawn* const Ship = SpawnShip(FVector::ZeroVector, TEXT(R"({ "MoveSpeed": 800 })"));
+	ASSERT_NE(Ship, nullptr);
+	Ship->Move(Axes(1.0, 0.0));
+	Ship->StartFire(FInputActionValue(true));
+	Test.Step(1, 0.125f);
+
+	EXPECT_EQ(Ship->GetActorLocation(), FVector(0.0, 100.0, 0.0));
+	const TArray<ASTGProjectile*> Volley = Bullets();
+	ASSERT_EQ(Volley.Num(), 1);
+	EXPECT_EQ(Volley[0]->GetActorLocation(), FVector(50.0, 100.0, 0.0)) << "50 units ahead of the moved ship";
+}
+
 TEST_F(PawnFiring, BulletsAreSetUpAsPlayerBulletsBeforeTheyPlay)
 {
 	ASTGPawn* const Ship = SpawnShip(FVector::ZeroVector, TEXT(R"({ "BulletSpeed": 1800 })"));
@@ -418,6 +432,13 @@ TEST_F(PawnHUD, TheFirstRefreshComesOnceAfterATenthOfASecondScoreBeforeLives)
 	Ship->CurrentLives = 2;
 	Ship->UpdateHUD();
 	EXPECT_EQ(Changes(HUD), TArray<FString>({TEXT("txt_Score=Score: 70"), TEXT("txt_Lives=Lives: 2")}));
+
+	// Nothing refreshes the HUD again by itself.
+	Manager->UpdateScore(-1);
+	Manager->UpdateLives(-1);
+	HUD.ClearTextChanges();
+	Test.RunFor(1.0);
+	EXPECT_TRUE(HUD.GetTextChanges().IsEmpty()) << Changes(HUD);
 }
 
 TEST_F(PawnHUD, WithoutAHUDManagerTheRefreshDoesNothingAndSaysNothing)

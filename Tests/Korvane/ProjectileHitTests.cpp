@@ -105,6 +105,26 @@ TEST_F(ProjectileHits, APlayerBulletDamagesTheEnemyItMeetsOnceWithItsDamageAndIs
 	}
 }
 
+TEST_F(ProjectileHits, ABulletWhoseLargerRadiusAlreadyTouchesAnEnemyHitsItAsItBeginsPlay)
+{
+	ASTGEnemy* const Enemy = SpawnEnemy(3);
+	ASSERT_NE(Enemy, nullptr);
+	const TWeakObjectPtr<ASTGEnemy> WeakEnemy(Enemy);
+
+	// 40 units short of the enemy's 30-unit box, flying away from it: only a radius of 50 reaches the box, and
+	// only where the bullet starts.
+	FBulletSetup Setup = ShipVolley;
+	Setup.CollisionRadius = 50.0f;
+	const FVector Start = TargetLocation - FVector(70.0, 0.0, 0.0);
+	const TWeakObjectPtr<ASTGProjectile> Bullet = FireBullet(*Test.GetWorld(), Setup, Start, FRotator(0.0, 180.0, 0.0));
+	EXPECT_FALSE(Bullet.IsValid() && !Bullet->IsActorBeingDestroyed()) << "the bullet is spent on the enemy at once";
+	ASSERT_TRUE(WeakEnemy.IsValid());
+	EXPECT_EQ(Enemy->CurrentHealth, 2);
+
+	LetItFly();
+	EXPECT_EQ(Enemy->CurrentHealth, 2);
+}
+
 TEST_F(ProjectileHits, AnEnemyBulletCostsTheShipOneLifeAndIsGoneAlsoWhenTheHitIsIgnored)
 {
 	struct FCase
