@@ -262,9 +262,9 @@ TEST(WindowArena, RealKeysMoveTheShipFireTurnTheCheatOnAndEscapeQuits)
 	EXPECT_NE(Run.Out.find("] Screen: [CHEAT] INVINCIBILITY ON\n"), std::string::npos) << Run.Out;
 	EXPECT_NE(Run.Out.find("Outcome: Quit after"), std::string::npos) << Run.Out;
 
-	double ShipX = ArenaPlayerStartX;
-	ASSERT_TRUE(FindShipX(ReadWholeFile(Dump), ShipX)) << ReadWholeFile(Dump);
-	EXPECT_GT(ShipX, ArenaPlayerStartX + 1.0) << "the ship did not move up from its start";
+	double ShipWorldX = ArenaPlayerStartX;
+	ASSERT_TRUE(FindShipX(ReadWholeFile(Dump), ShipWorldX)) << ReadWholeFile(Dump);
+	EXPECT_GT(ShipWorldX, ArenaPlayerStartX + 1.0) << "the ship did not move up from its start";
 
 	FScreenshotImage Image;
 	std::string Error;
@@ -277,10 +277,11 @@ TEST(WindowArena, RealKeysMoveTheShipFireTurnTheCheatOnAndEscapeQuits)
 	const FPixelRect PlayArea{Left + 4, Image.Height / 6, Right - 3, Image.Height};
 	const FPixelCount Ship = CountPixels(Image, PlayArea, IsWhite);
 	ASSERT_GT(Ship.Count, 0) << "no ship in the play area";
-	const FPixelCount Bullets = CountPixels(
-		Image, FPixelRect{PlayArea.Left, PlayArea.Top, PlayArea.Right, (int32)Ship.Centre.Y}, IsPlayerBulletColour);
+	// Straight above the ship, up to the top of the play area: the ship always has a bullet in flight there.
+	const int32 ShipColumn = (int32)std::lround(Ship.Centre.X);
+	const FPixelCount Bullets =
+		CountPixels(Image, FPixelRect{ShipColumn - 12, 0, ShipColumn + 13, (int32)Ship.Centre.Y}, IsPlayerBulletColour);
 	EXPECT_GE(Bullets.Count, 4) << "no player bullets above the ship";
-	EXPECT_NEAR(Bullets.Centre.X, Ship.Centre.X, 30.0) << "the bullets are not the ship's";
 }
 
 TEST(WindowGameEnd, AScreenshotWithoutALimitIsTakenAtTheGamesEnd)
