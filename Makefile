@@ -7,7 +7,7 @@ BENCH_DIR    := Build/Bench
 JOBS         ?= $(shell nproc)
 
 BUILD_PACKAGES := cmake ninja-build g++ libgtest-dev
-PLAY_PACKAGES  := libsdl2-dev libsdl2-ttf-dev zlib1g-dev pkg-config fonts-dejavu-core xvfb xauth
+PLAY_PACKAGES  := libsdl2-dev libsdl2-ttf-dev zlib1g-dev pkg-config fonts-dejavu-core xvfb xauth xdotool
 BENCH_PACKAGES := libbenchmark-dev
 
 CMAKE_FLAGS := -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo

@@ -45,6 +45,26 @@ TEST(LauncherCommandLine, BadArgumentsExitWithTwoAndSayWhatIsWrong)
 	}
 }
 
+TEST(LauncherCommandLine, OutputFilesThatCannotBeWrittenAreRefusedBeforeTheGamePlays)
+{
+	const FBadArguments Cases[] = {
+		{{"--dump", "/nonexistent/folder/dump.json"},
+		 "--dump /nonexistent/folder/dump.json: cannot be written: No such file or directory"},
+		{{"--screenshot", "/nonexistent/folder/shot.png"},
+		 "--screenshot /nonexistent/folder/shot.png: cannot be written: No such file or directory"},
+	};
+	for (const FBadArguments& Case : Cases)
+	{
+		SCOPED_TRACE(Case.Mentioned);
+		std::vector<std::string> Arguments = {"Content/Maps/DirectorOnly.json", "--headless", "--seconds", "5"};
+		Arguments.insert(Arguments.end(), Case.Arguments.begin(), Case.Arguments.end());
+		const FLauncherRun Run = RunLauncher(Arguments);
+		EXPECT_EQ(Run.ExitStatus, 2);
+		EXPECT_EQ(Run.Err, "korvane: error: " + Case.Mentioned + "\n");
+		EXPECT_EQ(Run.Out, "") << "nothing was played";
+	}
+}
+
 TEST(LauncherContent, ABadLevelExitsWithTwoNamingTheFileAndThePlace)
 {
 	const FLauncherRun Run = RunLauncher({"/Game/Maps/Broken", "--headless"});

@@ -16,6 +16,12 @@ bool IsVirtualDisplayAvailable()
 FLauncherRun RunKorvane(const std::vector<std::string>& Arguments, const EDisplay Display,
 						const std::string& ProjectDir)
 {
+	return RunWithDisplay(KORVANE_LAUNCHER, Arguments, Display, ProjectDir);
+}
+
+FLauncherRun RunWithDisplay(const std::string& Program, const std::vector<std::string>& Arguments,
+							const EDisplay Display, const std::string& ProjectDir)
+{
 	std::string Prefix;
 	if (Display == EDisplay::Virtual)
 	{
@@ -32,7 +38,7 @@ FLauncherRun RunKorvane(const std::vector<std::string>& Arguments, const EDispla
 	FLauncherRun Run;
 	for (int Attempt = 0; Attempt < VirtualDisplayAttempts; ++Attempt)
 	{
-		Run = RunLauncherIn(ProjectDir, Arguments, KORVANE_LAUNCHER, Prefix);
+		Run = RunLauncherIn(ProjectDir, Arguments, Program, Prefix);
 		if (Display != EDisplay::Virtual || Run.Err.find("xvfb-run: error") == std::string::npos)
 		{
 			break;

@@ -22,3 +22,6 @@ bool IsVirtualDisplayAvailable();
 // Runs korvane with the arguments, its working folder the project folder.
 FLauncherRun RunKorvane(const std::vector<std::string>& Arguments, EDisplay Display,
 						const std::string& ProjectDir = KORVANE_REPOSITORY);
+// Runs another program the same way (a script that drives korvane).
+FLauncherRun RunWithDisplay(const std::string& Program, const std::vector<std::string>& Arguments, EDisplay Display,
+							const std::string& ProjectDir = KORVANE_REPOSITORY);

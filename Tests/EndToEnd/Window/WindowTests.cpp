@@ -6,6 +6,8 @@
 #include "ScreenshotImage.h"
 #include "ScreenshotRun.h"
 #include "SceneRasterizer.h"
+#include "Serialization/JsonReader.h"
+#include "Serialization/JsonSerializer.h"
 
 #include <SDL_ttf.h>
 
@@ -200,6 +202,86 @@ TEST(WindowArena, HeldFireShowsThePlayersBulletsAboveTheShip)
 	}
 	EXPECT_GE(BulletPixels, 2) << "no bullets above the ship";
 	EXPECT_EQ(IdlePixels, 0) << "something above the ship without firing";
+}
+
+namespace
+{
+// The ship's bullets: a light green, told from the bounds' pure green and the fodder enemies' by their red.
+bool IsPlayerBulletColour(const FColor Color)
+{
+	return Color.G > 190 && Color.R > 80 && Color.R < 170 && Color.B > 100 && Color.B < 200;
+}
+
+// Where the player's start places the ship in the Arena, along world X (up the screen).
+constexpr double ArenaPlayerStartX = -600.0;
+
+// The world X of the ship in a launcher's dump.
+bool FindShipX(const std::string& Dump, double& OutX)
+{
+	TSharedPtr<FJsonValue> Root;
+	if (!FJsonSerializer::Deserialize(TJsonReaderFactory<>::Create(FString(UTF8_TO_TCHAR(Dump.c_str()))), Root) ||
+		!Root.IsValid())
+	{
+		return false;
+	}
+	const TSharedPtr<FJsonObject>* Object = nullptr;
+	const TArray<TSharedPtr<FJsonValue>>* Actors = nullptr;
+	if (!Root->TryGetObject(Object) || !(*Object)->TryGetArrayField(TEXT("Actors"), Actors))
+	{
+		return false;
+	}
+	for (const TSharedPtr<FJsonValue>& Actor : *Actors)
+	{
+		const TSharedPtr<FJsonObject>& Entry = Actor->AsObject();
+		const TArray<TSharedPtr<FJsonValue>>* Location = nullptr;
+		if (Entry->GetStringField(TEXT("Class")) == TEXT("/Game/Blueprints/BP_Ship.BP_Ship_C") &&
+			Entry->TryGetArrayField(TEXT("Location"), Location) && Location->Num() == 3)
+		{
+			OutX = (*Location)[0]->AsNumber();
+			return true;
+		}
+	}
+	return false;
+}
+} // namespace
+
+// A player at the keyboard: real key presses reach the window through the X server (xdotool), not a script.
+TEST(WindowArena, RealKeysMoveTheShipFireTurnTheCheatOnAndEscapeQuits)
+{
+	if (!IsVirtualDisplayAvailable() || std::system("command -v xdotool >/dev/null 2>&1") != 0)
+	{
+		GTEST_SKIP() << "xvfb-run or xdotool is not installed (make deps installs them)";
+	}
+	const std::string Shot = MakeTemporaryPath("Keys.png");
+	const std::string Dump = (std::filesystem::path(Shot).parent_path() / "Keys.json").string();
+	const FLauncherRun Run = RunWithDisplay(
+		"/bin/sh", {KORVANE_REPOSITORY "/Tests/EndToEnd/Window/PlayArenaWithKeys.sh", KORVANE_LAUNCHER, Shot, Dump},
+		EDisplay::Virtual);
+
+	EXPECT_EQ(Run.ExitStatus, 5) << Run.Out << Run.Err;
+	EXPECT_NE(Run.Out.find("] Screen: [CHEAT] INVINCIBILITY ON\n"), std::string::npos) << Run.Out;
+	EXPECT_NE(Run.Out.find("Outcome: Quit after"), std::string::npos) << Run.Out;
+
+	double ShipWorldX = ArenaPlayerStartX;
+	ASSERT_TRUE(FindShipX(ReadWholeFile(Dump), ShipWorldX)) << ReadWholeFile(Dump);
+	EXPECT_GT(ShipWorldX, ArenaPlayerStartX + 1.0) << "the ship did not move up from its start";
+
+	FScreenshotImage Image;
+	std::string Error;
+	ASSERT_TRUE(Image.Load(Shot, Error)) << Error;
+	std::filesystem::remove_all(std::filesystem::path(Shot).parent_path());
+	int32 Left = 0;
+	int32 Right = 0;
+	ASSERT_TRUE(FindBoundsSides(Image, Left, Right));
+	// Inside the play area, below the HUD and the message column.
+	const FPixelRect PlayArea{Left + 4, Image.Height / 6, Right - 3, Image.Height};
+	const FPixelCount Ship = CountPixels(Image, PlayArea, IsWhite);
+	ASSERT_GT(Ship.Count, 0) << "no ship in the play area";
+	// Straight above the ship, up to the top of the play area: the ship always has a bullet in flight there.
+	const int32 ShipColumn = (int32)std::lround(Ship.Centre.X);
+	const FPixelCount Bullets =
+		CountPixels(Image, FPixelRect{ShipColumn - 12, 0, ShipColumn + 13, (int32)Ship.Centre.Y}, IsPlayerBulletColour);
+	EXPECT_GE(Bullets.Count, 4) << "no player bullets above the ship";
 }
 
 TEST(WindowGameEnd, AScreenshotWithoutALimitIsTakenAtTheGamesEnd)

@@ -117,3 +117,87 @@ TEST(CoreName, WorksAsMapKey)
 	EXPECT_EQ(Scores.FindRef(FName(TEXT("corenametest_red"))), 2);
 	EXPECT_EQ(Scores.FindRef(TEXT("CoreNameTest_Blue")), 3);
 }
+
+TEST(CoreName, SplitsATrailingNumberAsTheEngineDoes)
+{
+	struct FCase
+	{
+		const char* Spelling;
+		const char* Plain;
+		int32 Number;
+	};
+	const FCase Cases[] = {
+		{"CoreNameTest_Split_12", "CoreNameTest_Split", NAME_EXTERNAL_TO_INTERNAL(12)},
+		{"CoreNameTest_Split_0", "CoreNameTest_Split", NAME_EXTERNAL_TO_INTERNAL(0)},
+		{"CoreNameTest_Split_2147483646", "CoreNameTest_Split", MAX_int32},
+		// Not numbers an FName could print back the same, or not numbers at all.
+		{"CoreNameTest_Split_012", "CoreNameTest_Split_012", NAME_NO_NUMBER_INTERNAL},
+		{"CoreNameTest_Split_00", "CoreNameTest_Split_00", NAME_NO_NUMBER_INTERNAL},
+		{"CoreNameTest_Split_2147483647", "CoreNameTest_Split_2147483647", NAME_NO_NUMBER_INTERNAL},
+		{"CoreNameTest_Split_12345678901", "CoreNameTest_Split_12345678901", NAME_NO_NUMBER_INTERNAL},
+		{"CoreNameTest_Split12", "CoreNameTest_Split12", NAME_NO_NUMBER_INTERNAL},
+		{"CoreNameTest_Split_", "CoreNameTest_Split_", NAME_NO_NUMBER_INTERNAL},
+		{"CoreNameTest_Split_1a", "CoreNameTest_Split_1a", NAME_NO_NUMBER_INTERNAL},
+		{"_12", "_12", NAME_NO_NUMBER_INTERNAL},
+	};
+	for (const FCase& Case : Cases)
+	{
+		SCOPED_TRACE(Case.Spelling);
+		const FName Name(Case.Spelling);
+		EXPECT_STREQ(*Name.GetPlainNameString(), Case.Plain);
+		EXPECT_EQ(Name.GetNumber(), Case.Number);
+		EXPECT_STREQ(*Name.ToString(), Case.Spelling);
+		EXPECT_EQ(Name, FName(Case.Plain, Case.Number));
+	}
+}
+
+TEST(CoreName, TheNumberIsPartOfTheName)
+{
+	const FName Numbered(TEXT("CoreNameTest_Projectile"), NAME_EXTERNAL_TO_INTERNAL(301050));
+	EXPECT_STREQ(*Numbered.ToString(), "CoreNameTest_Projectile_301050");
+	EXPECT_EQ(Numbered, FName(TEXT("CORENAMETEST_PROJECTILE_301050")));
+	EXPECT_TRUE(Numbered == TEXT("corenametest_projectile_301050"));
+	EXPECT_EQ(GetTypeHash(Numbered), GetTypeHash(FName(TEXT("CoreNameTest_Projectile_301050"))));
+	EXPECT_EQ(Numbered.GetComparisonIndex(), FName(TEXT("CoreNameTest_Projectile")).GetComparisonIndex());
+
+	const FName Zero(TEXT("CoreNameTest_Projectile_0"));
+	const FName Plain(TEXT("CoreNameTest_Projectile"));
+	EXPECT_NE(Zero, Plain);
+	EXPECT_NE(Zero, Numbered);
+	EXPECT_FALSE(FName(Numbered, NAME_NO_NUMBER_INTERNAL).IsNone());
+	EXPECT_EQ(FName(Numbered, NAME_NO_NUMBER_INTERNAL), Plain);
+	EXPECT_TRUE(Plain.LexicalLess(Zero));
+	EXPECT_TRUE(Zero.LexicalLess(Numbered));
+	EXPECT_TRUE(Zero.FastLess(Numbered));
+	EXPECT_TRUE(FName(TEXT("CoreNameTest_Projectile_7"))
+					.IsEqual(FName(TEXT("CoreNameTest_Projectile_7")), ENameCase::CaseSensitive));
+
+	TMap<FName, int32> Counts;
+	Counts.Add(Zero, 1);
+	Counts.Add(Numbered, 2);
+	Counts.Add(FName(TEXT("CoreNameTest_Projectile_301050")), 3);
+	EXPECT_EQ(Counts.Num(), 2);
+	EXPECT_EQ(Counts.FindRef(Numbered), 3);
+}
+
+TEST(CoreName, NumberedNamesAddNothingToTheTable)
+{
+	const FName Base(TEXT("CoreNameTest_Many"));
+	const int32 EntriesBefore = FName::GetNameTableNum();
+	const int32 BytesBefore = FName::GetNameEntryMemorySize();
+	for (int32 Number = 0; Number < 5000; ++Number)
+	{
+		const FName Numbered(*FString::Printf(TEXT("CoreNameTest_Many_%d"), Number));
+		ASSERT_EQ(Numbered, FName(Base, NAME_EXTERNAL_TO_INTERNAL(Number)));
+	}
+	EXPECT_EQ(FName::GetNameTableNum(), EntriesBefore);
+	EXPECT_EQ(FName::GetNameEntryMemorySize(), BytesBefore);
+
+	// A name that is new adds its entry, once.
+	const FName Fresh(TEXT("CoreNameTest_Fresh_3"));
+	EXPECT_EQ(FName::GetNameTableNum(), EntriesBefore + 1);
+	EXPECT_GT(FName::GetNameEntryMemorySize(), BytesBefore);
+	EXPECT_EQ(FName(TEXT("CoreNameTest_Fresh_4"), FNAME_Find), FName(Fresh, NAME_EXTERNAL_TO_INTERNAL(4)));
+	EXPECT_TRUE(FName(TEXT("CoreNameTest_Unknown_4"), FNAME_Find).IsNone());
+	EXPECT_EQ(FName::GetNameTableNum(), EntriesBefore + 1);
+}

@@ -115,6 +115,36 @@ TEST_F(FActorLifecycle, DestroyEndsPlayOnceHidesTheActorAndFreesItAtTheFrameEnd)
 	Test.Step();
 }
 
+TEST_F(FActorLifecycle, ActorsSpawnedAndDestroyedForeverAddNothingToTheNameTable)
+{
+	Test.BeginPlay();
+	UWorld* const World = Test.GetWorld();
+	const auto SpawnAndDestroy = [World](const int32 NumActors)
+	{
+		FName Last;
+		for (int32 Index = 0; Index < NumActors; ++Index)
+		{
+			AActor* const Actor = World->SpawnActor<AActor>();
+			Last = Actor->GetFName();
+			Actor->Destroy();
+		}
+		return Last;
+	};
+	// The first ones may intern the class's name.
+	SpawnAndDestroy(10);
+	Test.Step();
+	const int32 Entries = FName::GetNameTableNum();
+	const int32 Bytes = FName::GetNameEntryMemorySize();
+
+	const FName Last = SpawnAndDestroy(20000);
+	Test.Step();
+
+	EXPECT_STREQ(*Last.ToString(), "Actor_20009");
+	EXPECT_EQ(FName::GetNameTableNum(), Entries);
+	EXPECT_EQ(FName::GetNameEntryMemorySize(), Bytes);
+	EXPECT_EQ(World->GetActorCount(), 0);
+}
+
 TEST_F(FActorLifecycle, MovingAnActorCarriesItsAttachedComponentsAndTellsEachOne)
 {
 	ATestRecordingActor* const Actor = Test.Spawn<ATestRecordingActor>(FVector(10.0, 0.0, 0.0));

@@ -5,6 +5,12 @@
 
 #include "InputScript.h"
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
 namespace
 {
 struct FBadScript
@@ -78,6 +84,33 @@ TEST(FInputScriptReading, AFileThatCannotBeReadIsNamed)
 	FString Error;
 	EXPECT_FALSE(Script.LoadFromFile(TEXT("/nonexistent/keys.txt"), Error));
 	EXPECT_EQ(Error, TEXT("/nonexistent/keys.txt: cannot be read"));
+}
+
+TEST(FInputScriptReading, AFileIsReadWholeAndANulByteIsRefusedAtItsLine)
+{
+	using namespace std::string_literals;
+	const std::string Path =
+		(std::filesystem::temp_directory_path() / ("KorvaneKeys" + std::to_string(::getpid()) + ".txt")).string();
+	const FString Filename = UTF8_TO_TCHAR(Path.c_str());
+	const auto Load = [&Path, &Filename](const std::string& Bytes, FInputScript& Script, FString& Error)
+	{
+		std::ofstream(Path, std::ios::binary | std::ios::trunc) << Bytes;
+		return Script.LoadFromFile(Filename, Error);
+	};
+	FInputScript Script;
+	FString Error;
+
+	EXPECT_FALSE(Load("0 press W\n1 press SpaceBar\0 garbage\n2 release W\n"s, Script, Error));
+	EXPECT_EQ(Error, Filename + TEXT(":2: a NUL byte: a script is text"));
+	EXPECT_EQ(Script.GetEvents().Num(), 0);
+
+	// A byte order mark is no part of the first line.
+	EXPECT_TRUE(Load("\xEF\xBB\xBF"
+					 "0 press W\n2 release W"s,
+					 Script, Error))
+		<< *Error;
+	EXPECT_EQ(Script.GetEvents().Num(), 2);
+	std::filesystem::remove(Path);
 }
 
 namespace

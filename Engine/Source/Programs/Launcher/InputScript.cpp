@@ -3,6 +3,7 @@
 #include "GameFramework/PlayerController.h"
 #include "Misc/FileHelper.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -92,13 +93,24 @@ bool ParseLine(const FString& Line, FInputScriptEvent& OutEvent, bool& bOutHasEv
 
 bool FInputScript::LoadFromFile(const FString& Filename, FString& OutError)
 {
-	FString Text;
-	if (!FFileHelper::LoadFileToString(Text, *Filename))
+	TArray<uint8> Bytes;
+	if (!FFileHelper::LoadFileToArray(Bytes, *Filename))
 	{
 		OutError = FString::Printf(TEXT("%s: cannot be read"), *Filename);
 		return false;
 	}
-	return Parse(Text, Filename, OutError);
+	// A NUL would end the text there, and the events after it would silently never happen.
+	const int32 NulAt = Bytes.Find((uint8)0);
+	if (NulAt != INDEX_NONE)
+	{
+		const int32 Line = 1 + (int32)std::count(Bytes.GetData(), Bytes.GetData() + NulAt, (uint8)'\n');
+		OutError = FString::Printf(TEXT("%s:%d: a NUL byte: a script is text"), *Filename, Line);
+		return false;
+	}
+	// Read once: the script may be a pipe. A UTF-8 byte order mark is no part of the text.
+	const bool bByteOrderMark = Bytes.Num() >= 3 && Bytes[0] == 0xEF && Bytes[1] == 0xBB && Bytes[2] == 0xBF;
+	const int32 Start = bByteOrderMark ? 3 : 0;
+	return Parse(FString(Bytes.Num() - Start, (const TCHAR*)Bytes.GetData() + Start), Filename, OutError);
 }
 
 bool FInputScript::Parse(const FString& Text, const FString& DisplayName, FString& OutError)

@@ -76,6 +76,10 @@ int main(int ArgC, char** ArgV)
 		std::fputs(TCHAR_TO_UTF8(*FLauncherOptions::GetHelpText()), stdout);
 		return 0;
 	}
+	if (!Options.CheckOutputFiles(Error))
+	{
+		return Fail(Error);
+	}
 
 	const bool bDisplayAvailable = FLauncherOptions::IsDisplayAvailable();
 	const bool bWindow = Options.ShouldUseWindow(bDisplayAvailable);

@@ -1,24 +1,64 @@
 #include "LauncherOptions.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cmath>
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 namespace
 {
-bool ParseNumber(const char* Text, double& OutValue)
+// Plain decimal digits with an optional fraction ("30", "2.5"): no sign, exponent, hexadecimal, spaces, "inf"
+// or "nan", whose values are easily not what was meant.
+bool IsPlainDecimal(const char* Text, const bool bAllowFraction)
 {
-	char* End = nullptr;
-	OutValue = std::strtod(Text, &End);
-	return End != Text && *End == '\0' && std::isfinite(OutValue);
+	const char* Char = Text;
+	const auto SkipDigits = [&Char]()
+	{
+		const char* const Start = Char;
+		while (*Char >= '0' && *Char <= '9')
+		{
+			++Char;
+		}
+		return Char > Start;
+	};
+	if (!SkipDigits())
+	{
+		return false;
+	}
+	if (bAllowFraction && *Char == '.')
+	{
+		++Char;
+		if (!SkipDigits())
+		{
+			return false;
+		}
+	}
+	return *Char == '\0';
 }
 
-bool ParseWhole(const char* Text, int64& OutValue)
+bool ParseNumber(const char* Text, const double Min, const double Max, double& OutValue)
 {
-	char* End = nullptr;
-	const long long Value = std::strtoll(Text, &End, 10);
-	OutValue = (int64)Value;
-	return End != Text && *End == '\0';
+	if (!IsPlainDecimal(Text, /*bAllowFraction*/ true))
+	{
+		return false;
+	}
+	OutValue = std::strtod(Text, nullptr);
+	return OutValue >= Min && OutValue <= Max;
+}
+
+bool ParseWhole(const char* Text, const int64 Min, const int64 Max, int64& OutValue)
+{
+	// More digits than any limit has would overflow.
+	if (!IsPlainDecimal(Text, /*bAllowFraction*/ false) || std::strlen(Text) > 12)
+	{
+		return false;
+	}
+	OutValue = (int64)std::strtoll(Text, nullptr, 10);
+	return OutValue >= Min && OutValue <= Max;
 }
 
 // Screens smaller than this show nothing useful; larger ones are no screen.
@@ -32,9 +72,9 @@ bool ParseSize(const char* Text, FIntPoint& OutSize)
 	const size_t Separator = Size.find('x');
 	int64 Width = 0;
 	int64 Height = 0;
-	if (Separator == std::string::npos || !ParseWhole(Size.substr(0, Separator).c_str(), Width) ||
-		!ParseWhole(Size.substr(Separator + 1).c_str(), Height) || Width < MinWindowSize.X ||
-		Height < MinWindowSize.Y || Width > MaxWindowSize.X || Height > MaxWindowSize.Y)
+	if (Separator == std::string::npos ||
+		!ParseWhole(Size.substr(0, Separator).c_str(), MinWindowSize.X, MaxWindowSize.X, Width) ||
+		!ParseWhole(Size.substr(Separator + 1).c_str(), MinWindowSize.Y, MaxWindowSize.Y, Height))
 	{
 		return false;
 	}
@@ -79,10 +119,12 @@ bool FLauncherOptions::Parse(const int32 ArgC, const char* const* ArgV, FString&
 			{
 				return false;
 			}
-			if (!ParseNumber(Value, FramesPerSecond) || FramesPerSecond <= 0.0 || FramesPerSecond > 10000.0)
+			if (!ParseNumber(Value, MinFramesPerSecond, MaxFramesPerSecond, FramesPerSecond))
 			{
-				OutError = FString::Printf(TEXT("--fps needs a number of frames per second above 0, got '%s'"),
-										   UTF8_TO_TCHAR(Value));
+				OutError = FString::Printf(
+					TEXT("--fps needs a number of frames per second above 0, got '%s': it takes a plain decimal "
+						 "number from %g to %g"),
+					UTF8_TO_TCHAR(Value), MinFramesPerSecond, MaxFramesPerSecond);
 				return false;
 			}
 			bFramesPerSecondGiven = true;
@@ -93,10 +135,11 @@ bool FLauncherOptions::Parse(const int32 ArgC, const char* const* ArgV, FString&
 			{
 				return false;
 			}
-			if (!ParseNumber(Value, MaxSeconds) || MaxSeconds <= 0.0)
+			if (!ParseNumber(Value, 0.0, MaxRunSeconds, MaxSeconds) || MaxSeconds <= 0.0)
 			{
-				OutError = FString::Printf(TEXT("--seconds needs a number of seconds above 0, got '%s'"),
-										   UTF8_TO_TCHAR(Value));
+				OutError = FString::Printf(TEXT("--seconds needs a number of seconds above 0, got '%s': it takes a "
+												"plain decimal number up to %g"),
+										   UTF8_TO_TCHAR(Value), MaxRunSeconds);
 				return false;
 			}
 		}
@@ -106,10 +149,11 @@ bool FLauncherOptions::Parse(const int32 ArgC, const char* const* ArgV, FString&
 			{
 				return false;
 			}
-			if (!ParseWhole(Value, MaxFrames) || MaxFrames <= 0)
+			if (!ParseWhole(Value, 1, MaxRunFrames, MaxFrames))
 			{
-				OutError =
-					FString::Printf(TEXT("--frames needs a whole number above 0, got '%s'"), UTF8_TO_TCHAR(Value));
+				OutError = FString::Printf(
+					TEXT("--frames needs a whole number above 0, got '%s': it takes plain decimal digits, up to %lld"),
+					UTF8_TO_TCHAR(Value), (long long)MaxRunFrames);
 				return false;
 			}
 		}
@@ -185,6 +229,43 @@ bool FLauncherOptions::Parse(const int32 ArgC, const char* const* ArgV, FString&
 	return true;
 }
 
+bool FLauncherOptions::CheckOutputFiles(FString& OutError) const
+{
+	const struct
+	{
+		const TCHAR* Option;
+		const FString& File;
+	} Outputs[] = {{TEXT("--dump"), DumpFile}, {TEXT("--screenshot"), ScreenshotFile}};
+	for (const auto& Output : Outputs)
+	{
+		if (Output.File.IsEmpty())
+		{
+			continue;
+		}
+		const char* const Path = TCHAR_TO_UTF8(*Output.File);
+		// Opened without truncating, an existing file keeps what it holds until the run writes it; one opened
+		// without blocking, a pipe nobody reads is refused rather than waited for.
+		int File = ::open(Path, O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+		const bool bMade = File < 0 && errno == ENOENT;
+		if (bMade)
+		{
+			File = ::open(Path, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+		}
+		if (File < 0)
+		{
+			OutError = FString::Printf(TEXT("%s %s: cannot be written: %s"), Output.Option, *Output.File,
+									   UTF8_TO_TCHAR(std::strerror(errno)));
+			return false;
+		}
+		::close(File);
+		if (bMade)
+		{
+			::unlink(Path);
+		}
+	}
+	return true;
+}
+
 int64 FLauncherOptions::GetFrameLimit() const
 {
 	const double Seconds = MaxSeconds > 0.0 ? MaxSeconds : (MaxFrames > 0 ? 0.0 : DefaultMaxSeconds);
@@ -230,16 +311,18 @@ FString FLauncherOptions::GetHelpText()
 				"                  display): the view of player 0's camera, the HUD and the on-screen messages;\n"
 				"                  the keyboard plays (the level's key mapping), Escape quits\n"
 				"  --headless      play without a window, with a fixed frame time (the default without a display)\n"
-				"  --fps N         frames per second: each frame advances the game by 1/N s (default 60); in a\n"
-				"                  window, given, it fixes the frame time instead of taking the real one\n"
-				"  --seconds S     stop after S seconds of game time (headless: default 600 when no --frames is\n"
-				"                  given; in a window: no limit by default)\n"
-				"  --frames N      stop after N frames\n"
+				"  --fps N         frames per second, from 1 to 1000: each frame advances the game by 1/N s\n"
+				"                  (default 60); in a window, given, it fixes the frame time instead of taking\n"
+				"                  the real one\n"
+				"  --seconds S     stop after S seconds of game time, up to 86400 (headless: default 600 when no\n"
+				"                  --frames is given; in a window: no limit by default)\n"
+				"  --frames N      stop after N frames, up to 100000000\n"
 				"  --screenshot FILE.png\n"
 				"                  write a picture of the last frame (after --frames or --seconds, else at the\n"
 				"                  game's end) to FILE.png and quit; works in a window, under a virtual display\n"
 				"                  (xvfb-run) and headless (drawn in memory)\n"
-				"  --size WxH      the window's (and the screenshot's) size in pixels (default 960x960)\n"
+				"  --size WxH      the window's (and the screenshot's) size in pixels, from 64x64 to 7680x4320\n"
+				"                  (default 960x960)\n"
 				"  --font FILE     the TrueType font of the window's texts\n"
 				"                  (default /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf)\n"
 				"  --dump FILE     at the end, write every live actor (class, name, location and reflected\n"
@@ -250,6 +333,9 @@ FString FLauncherOptions::GetHelpText()
 				"                  Each event applies at the start of the first frame whose game time has\n"
 				"                  reached its time; a malformed line is refused (exit status 2)\n"
 				"  --help          show this text\n"
+				"\n"
+				"Numbers are written as plain decimals (60, 2.5): no sign, exponent or hexadecimal. The files of\n"
+				"--dump and --screenshot are checked to be writable before the game starts.\n"
 				"\n"
 				"Output: each log line, each on-screen message (when it appears or its text changes) and each\n"
 				"change of a HUD text, with the game time, then one line with the outcome. A message starting\n"

@@ -39,9 +39,19 @@ struct FLauncherOptions
 
 	// Without a limit the game runs this long at most.
 	static constexpr double DefaultMaxSeconds = 600.0;
+	// What the options take: beyond these a frame time or a run's length means nothing sensible (and would
+	// overflow the game's clocks and counters).
+	static constexpr double MinFramesPerSecond = 1.0;
+	static constexpr double MaxFramesPerSecond = 1000.0;
+	static constexpr double MaxRunSeconds = 86400.0;
+	static constexpr int64 MaxRunFrames = 100000000;
 
 	// Parses the arguments after the program name; false with a message naming the bad argument.
 	bool Parse(int32 ArgC, const char* const* ArgV, FString& OutError);
+	// Whether the files the run will write (--dump, --screenshot) can be written, checked before it plays so that
+	// no game is played for nothing; false with a message naming the option and the file. A file that is not
+	// there yet is made and removed again.
+	bool CheckOutputFiles(FString& OutError) const;
 
 	// The frames to run: the smaller of the limits given, or DefaultMaxSeconds of frames.
 	int64 GetFrameLimit() const;

@@ -1,5 +1,8 @@
 #include "UObject/NameTypes.h"
 
+#include "Math/NumericLimits.h"
+
+#include <algorithm>
 #include <deque>
 #include <mutex>
 #include <shared_mutex>
@@ -8,6 +11,39 @@
 
 namespace
 {
+// More digits than this cannot be a number an FName keeps.
+constexpr int32 MaxNumberDigits = 10;
+
+// The length of the entry part of a spelling, and the internal number split off its end ("Foo_12" gives 3
+// and 13); the whole length and no number when it ends in no number an FName could print back the same.
+int32 SplitNumber(const TCHAR* Name, const int32 Len, int32& OutNumber)
+{
+	OutNumber = NAME_NO_NUMBER_INTERNAL;
+	int32 Digits = 0;
+	while (Digits < Len && FChar::IsDigit(Name[Len - 1 - Digits]))
+	{
+		++Digits;
+	}
+	const int32 UnderscoreAt = Len - 1 - Digits;
+	if (Digits == 0 || Digits > MaxNumberDigits || UnderscoreAt < 1 || Name[UnderscoreAt] != TEXT('_') ||
+		(Digits > 1 && Name[UnderscoreAt + 1] == TEXT('0')))
+	{
+		return Len;
+	}
+	int64 Value = 0;
+	for (int32 Index = UnderscoreAt + 1; Index < Len; ++Index)
+	{
+		Value = Value * 10 + (Name[Index] - TEXT('0'));
+	}
+	// The internal number is one above: it must fit too.
+	if (Value >= MAX_int32)
+	{
+		return Len;
+	}
+	OutNumber = (int32)NAME_EXTERNAL_TO_INTERNAL(Value);
+	return UnderscoreAt;
+}
+
 // The process-wide name table. It is never destroyed, so names stay readable during shutdown.
 class FNameTable
 {
@@ -42,6 +78,7 @@ public:
 		if (bInserted)
 		{
 			Entries.emplace_back(Len, Name);
+			AddEntryBytes(Key.size());
 		}
 		return FNameEntryId::FromUnstableInt(Where->second);
 	}
@@ -59,6 +96,12 @@ public:
 		return (int32)Entries.size();
 	}
 
+	int32 GetMemorySize() const
+	{
+		std::shared_lock Lock(Mutex);
+		return (int32)std::min<int64>(EntryBytes, MAX_int32);
+	}
+
 private:
 	FNameTable()
 	{
@@ -70,8 +113,18 @@ private:
 	void Register(uint32 Number, const TCHAR* Name)
 	{
 		check(Number == Entries.size());
-		Index.emplace(MakeKey(Name, FCString::Strlen(Name)), Number);
+		const std::string Key = MakeKey(Name, FCString::Strlen(Name));
+		Index.emplace(Key, Number);
 		Entries.emplace_back(Name);
+		AddEntryBytes(Key.size());
+	}
+
+	// An entry holds its spelling twice (as read back and as the lower-case key that finds it), each with
+	// the bookkeeping of its container.
+	void AddEntryBytes(const size_t SpellingLen)
+	{
+		EntryBytes += (int64)(sizeof(FString) + (SpellingLen + 1) * sizeof(TCHAR) + sizeof(std::string) + SpellingLen +
+							  sizeof(uint32));
 	}
 
 	static std::string MakeKey(const TCHAR* Name, int32 Len)
@@ -87,19 +140,37 @@ private:
 	mutable std::shared_mutex Mutex;
 	std::deque<FString> Entries;
 	std::unordered_map<std::string, uint32> Index;
+	int64 EntryBytes = 0;
 };
 } // namespace
 
-FName::FName(const TCHAR* Name, EFindName FindType) : FName(FCString::Strlen(Name), Name, FindType) {}
+FName::FName(const TCHAR* Name, EFindName FindType) : FName(Name ? FCString::Strlen(Name) : 0, Name, FindType) {}
 
 FName::FName(int32 Len, const TCHAR* Name, EFindName FindType)
-	: ComparisonIndex(Name ? FNameTable::Get().Find(Name, Len, FindType == FNAME_Add) : FNameEntryId())
+{
+	if (!Name || Len <= 0)
+	{
+		return;
+	}
+	int32 ParsedNumber = NAME_NO_NUMBER_INTERNAL;
+	const int32 EntryLen = SplitNumber(Name, Len, ParsedNumber);
+	ComparisonIndex = FNameTable::Get().Find(Name, EntryLen, FindType == FNAME_Add);
+	// A number on an unknown entry is still no name.
+	Number = ComparisonIndex.IsNone() && FindType == FNAME_Find ? NAME_NO_NUMBER_INTERNAL : ParsedNumber;
+}
+
+FName::FName(const TCHAR* Name, int32 InNumber, EFindName FindType)
+	: ComparisonIndex(Name ? FNameTable::Get().Find(Name, FCString::Strlen(Name), FindType == FNAME_Add)
+						   : FNameEntryId()),
+	  Number(InNumber)
 {
 }
 
 FString FName::ToString() const
 {
-	return FNameTable::Get().GetSpelling(ComparisonIndex);
+	FString Out;
+	AppendString(Out);
+	return Out;
 }
 
 void FName::ToString(FString& Out) const
@@ -109,7 +180,16 @@ void FName::ToString(FString& Out) const
 
 void FName::AppendString(FString& Out) const
 {
-	Out += ToString();
+	Out += FNameTable::Get().GetSpelling(ComparisonIndex);
+	if (Number != NAME_NO_NUMBER_INTERNAL)
+	{
+		Out += FString::Printf(TEXT("_%d"), NAME_INTERNAL_TO_EXTERNAL(Number));
+	}
+}
+
+FString FName::GetPlainNameString() const
+{
+	return FNameTable::Get().GetSpelling(ComparisonIndex);
 }
 
 bool FName::IsValid() const
@@ -123,7 +203,7 @@ bool FName::IsEqual(const FName& Other, ENameCase CompareMethod) const
 	{
 		return *this == Other;
 	}
-	return *this == Other && ToString().Equals(Other.ToString(), ESearchCase::CaseSensitive);
+	return *this == Other && GetPlainNameString().Equals(Other.GetPlainNameString(), ESearchCase::CaseSensitive);
 }
 
 bool FName::operator==(const TCHAR* Other) const
@@ -137,14 +217,23 @@ bool FName::operator==(const TCHAR* Other) const
 
 int32 FName::Compare(const FName& Other) const
 {
-	if (*this == Other)
+	if (ComparisonIndex != Other.ComparisonIndex)
 	{
-		return 0;
+		const int32 Order = FCString::Stricmp(*GetPlainNameString(), *Other.GetPlainNameString());
+		if (Order != 0)
+		{
+			return Order;
+		}
 	}
-	return FCString::Stricmp(*ToString(), *Other.ToString());
+	return Number < Other.Number ? -1 : (Number > Other.Number ? 1 : 0);
 }
 
 int32 FName::GetNameTableNum()
 {
 	return FNameTable::Get().Num();
+}
+
+int32 FName::GetNameEntryMemorySize()
+{
+	return FNameTable::Get().GetMemorySize();
 }

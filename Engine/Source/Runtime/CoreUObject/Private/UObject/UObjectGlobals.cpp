@@ -102,12 +102,15 @@ UPackage* CreatePackage(const TCHAR* PackageName)
 FName MakeUniqueObjectName(UObject* Outer, const UClass* Class, FName BaseName)
 {
 	checkf(Class || !BaseName.IsNone(), TEXT("MakeUniqueObjectName needs a class or a base name"));
-	const FName Base = BaseName.IsNone() ? Class->GetFName() : BaseName;
-	const FString BaseString = Base.ToString();
+	const FName Named = BaseName.IsNone() ? Class->GetFName() : BaseName;
+	// The number goes beside the base's entry, so naming objects adds nothing to the name table; a base that
+	// has a number of its own keeps it in its spelling ("Foo_3" gives "Foo_3_0").
+	const FName Base =
+		Named.GetNumber() == NAME_NO_NUMBER_INTERNAL ? Named : FName(*Named.ToString(), NAME_NO_NUMBER_INTERNAL);
 	int32& Counter = GetUniqueNameCounters().FindOrAdd(Outer).FindOrAdd(Base);
 	for (;;)
 	{
-		const FName Candidate(*FString::Printf(TEXT("%s_%d"), *BaseString, Counter++));
+		const FName Candidate(Base, NAME_EXTERNAL_TO_INTERNAL(Counter++));
 		if (!StaticFindObjectFastInternal(nullptr, Outer, Candidate))
 		{
 			return Candidate;

@@ -224,14 +224,39 @@ FString ToDisplayFilename(const FString& Filename)
 	return ToFString(File);
 }
 
-bool ReadTextFile(const FString& Filename, FString& OutText)
+bool ReadTextFile(const FString& Filename, const FString& DisplayFilename, FString& OutText, FString& OutError)
 {
 	std::ifstream Stream(ToPath(Filename), std::ios::binary);
 	if (!Stream)
 	{
+		OutError = FString::Printf(TEXT("%s: cannot be read"), *DisplayFilename);
 		return false;
 	}
 	const std::string Bytes((std::istreambuf_iterator<char>(Stream)), std::istreambuf_iterator<char>());
+	// A NUL would silently end the text there: whatever follows it would never be read.
+	const size_t NulAt = Bytes.find('\0');
+	if (NulAt != std::string::npos)
+	{
+		// Placed as the JSON reader places its errors: columns count characters, not bytes.
+		int32 Line = 1;
+		int32 Column = 1;
+		for (size_t Index = 0; Index < NulAt; ++Index)
+		{
+			const uint8 Byte = (uint8)Bytes[Index];
+			if (Byte == '\n')
+			{
+				++Line;
+				Column = 1;
+			}
+			else if (Byte != '\r' && (Byte & 0xC0) != 0x80)
+			{
+				++Column;
+			}
+		}
+		OutError =
+			FString::Printf(TEXT("%s:%d:%d: a NUL byte: a content file is text"), *DisplayFilename, Line, Column);
+		return false;
+	}
 	OutText = FString(UTF8_TO_TCHAR(Bytes.c_str()));
 	return true;
 }

@@ -23,5 +23,6 @@ bool FilenameToPackageName(const FString& Filename, const FString& ContentDir, F
 
 // The file relative to the project folder ("Content/Maps/Arena.json") when it lies inside, else as given.
 FString ToDisplayFilename(const FString& Filename);
-bool ReadTextFile(const FString& Filename, FString& OutText);
+// The whole file as text; false with "<file>: cannot be read", or with the line and column of a NUL byte.
+bool ReadTextFile(const FString& Filename, const FString& DisplayFilename, FString& OutText, FString& OutError);
 } // namespace UE::Content::Private

@@ -23,6 +23,9 @@ struct FContentLoaderState
 	TMap<FString, TWeakObjectPtr<UObject>> LoadedAssets;
 	// Packages being loaded now, outermost first: a package that names one of them refers back to itself.
 	TArray<FString> Loading;
+	// Why a chain too deep was cut off: reported as it is by the outermost load, rather than quoted once by
+	// every asset of the chain.
+	FString CutOffError;
 };
 
 FContentLoaderState& GetState()
@@ -69,9 +72,8 @@ UObject* LoadFile(const FString& PackageName, const FString& Filename, FString& 
 	const FString DisplayFilename = UE::Content::Private::ToDisplayFilename(Filename);
 
 	FString Text;
-	if (!UE::Content::Private::ReadTextFile(Filename, Text))
+	if (!UE::Content::Private::ReadTextFile(Filename, DisplayFilename, Text, OutError))
 	{
-		OutError = FString::Printf(TEXT("%s: cannot be read"), *DisplayFilename);
 		return nullptr;
 	}
 
@@ -212,9 +214,28 @@ UObject* FContentLoader::LoadAsset(const FString& PackageName, FString& OutError
 		}
 	}
 
+	if (State.Loading.Num() >= MaxLoadDepth)
+	{
+		OutError = FString::Printf(
+			TEXT("%s: cut off at depth %d: assets load one inside another at most %d deep (named by %s, in a chain "
+				 "from %s)"),
+			*UE::Content::Private::ToDisplayFilename(Filename), State.Loading.Num() + 1, MaxLoadDepth,
+			*State.Loading.Last(), *State.Loading[0]);
+		State.CutOffError = OutError;
+		return nullptr;
+	}
+
 	State.Loading.Add(PackageName);
 	UObject* const Asset = LoadFile(PackageName, Filename, OutError);
 	State.Loading.Pop();
+	if (State.Loading.IsEmpty() && !State.CutOffError.IsEmpty())
+	{
+		if (!Asset)
+		{
+			OutError = State.CutOffError;
+		}
+		State.CutOffError.Reset();
+	}
 
 	if (Asset)
 	{

@@ -14,6 +14,11 @@ class UWorld;
 class ENGINE_API FContentLoader
 {
 public:
+	// Assets that name other assets (a level its game mode, a class its parent...) load them inside their own
+	// load: at most this many load one inside another. A deeper chain is refused where it is cut off, which
+	// bounds the stack and the time a chain of files can ask for.
+	static constexpr int32 MaxLoadDepth = 64;
+
 	// The asset of a package ("/Game/Maps/Arena"): the level, or the class of an editor subclass. Null, with
 	// the message in OutError, when the package cannot be loaded.
 	static UObject* LoadAsset(const FString& PackageName, FString& OutError);
