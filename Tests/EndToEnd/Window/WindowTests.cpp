@@ -37,6 +37,30 @@ bool IsBackground(const FColor Color)
 	return Color.R < 40 && Color.G < 40 && Color.B < 40;
 }
 
+// The green of the player's bullets, and of their glow until it fades into the background: green well ahead of
+// the other two, and no bounds line.
+bool IsPlayerBulletGreen(const FColor Color)
+{
+	return Color.G >= 64 && Color.G * 10 > Color.R * 13 && Color.G * 10 > Color.B * 12 && !IsBoundsGreen(Color);
+}
+
+// The Arena's level with extra properties (JSON members) for its game director, enemy spawner and camera.
+std::string MakeArenaLevel(const std::string& DirectorProperties, const std::string& SpawnerProperties,
+						   const std::string& CameraProperties)
+{
+	return R"({ "Kind": "Level", "GameMode": "/Game/Blueprints/BP_GameMode", "Actors": [
+		{ "Class": "/Script/Korvane.STGGameDirector", "Name": "GameDirector", "Properties": { )" +
+		   DirectorProperties + R"( } },
+		{ "Class": "/Script/Korvane.STGEnemySpawner", "Name": "EnemySpawner", "Location": [900, 0, 0],
+		  "Properties": { "EnemyClass": "/Game/Blueprints/BP_Enemy")" +
+		   (SpawnerProperties.empty() ? "" : ", " + SpawnerProperties) + R"( } },
+		{ "Class": "/Script/Korvane.STGHUDManager", "Name": "HUDManager", "Properties": { "HUDWidgetClass": "/Game/UI/WBP_HUD" } },
+		{ "Class": "/Script/Korvane.STGFixedCamera", "Name": "FixedCamera", "Location": [0, 0, 1500], "Properties": { )" +
+		   CameraProperties + R"( } },
+		{ "Class": "/Script/Engine.PlayerStart", "Name": "PlayerStart", "Location": [-600, 0, 0] }
+	] })";
+}
+
 // A strongly coloured pixel that is no bounds line: an enemy's colour.
 bool IsEnemyColour(const FColor Color)
 {
@@ -200,6 +224,97 @@ TEST(WindowArena, HeldFireShowsThePlayersBulletsAboveTheShip)
 	}
 	EXPECT_GE(BulletPixels, 2) << "no bullets above the ship";
 	EXPECT_EQ(IdlePixels, 0) << "something above the ship without firing";
+}
+
+TEST(WindowGlow, ThePlayersBulletsGlowGreenAboveTheShip)
+{
+	// The Arena without its enemies: nothing but the ship's shots above it.
+	const std::string Project = MakeProjectWithLevel("ShipOnly", R"({ "Kind": "Level",
+		"GameMode": "/Game/Blueprints/BP_GameMode", "Actors": [
+		{ "Class": "/Script/Korvane.STGGameDirector", "Name": "GameDirector" },
+		{ "Class": "/Script/Korvane.STGFixedCamera", "Name": "FixedCamera", "Location": [0, 0, 1500] },
+		{ "Class": "/Script/Engine.PlayerStart", "Name": "PlayerStart", "Location": [-600, 0, 0] } ] })");
+	const std::string Script = Project + "/Fire.txt";
+	std::ofstream(Script) << "0 press SpaceBar\n";
+	constexpr int32 Size = 960;
+	const auto TakeShot = [&](const EDisplay Display, const std::vector<std::string>& ExtraArguments)
+	{
+		const std::string Shot = Project + "/Glow.png";
+		std::vector<std::string> Arguments = {"/Game/Maps/ShipOnly",
+											  Display == EDisplay::None ? "--headless" : "--window",
+											  "--fps",
+											  "60",
+											  "--seconds",
+											  "1.7",
+											  "--size",
+											  "960x960",
+											  "--screenshot",
+											  Shot};
+		Arguments.insert(Arguments.end(), ExtraArguments.begin(), ExtraArguments.end());
+		const FLauncherRun Run = RunKorvane(Arguments, Display, Project);
+		EXPECT_EQ(Run.ExitStatus, 4) << Run.Err;
+		FScreenshotImage Image;
+		std::string Error;
+		EXPECT_TRUE(Image.Load(Shot, Error)) << Error << "\n" << Run.Err;
+		return Image;
+	};
+
+	// The ship stands still: where it is without firing, it is while firing.
+	const FScreenshotImage Idle = TakeShot(EDisplay::None, {});
+	ASSERT_EQ(Idle.Width, Size);
+	int32 Left = 0;
+	int32 Right = 0;
+	ASSERT_TRUE(FindBoundsSides(Idle, Left, Right));
+	const FPixelCount Ship = CountPixels(Idle, FPixelRect{Left + 4, Size / 2, Right - 3, Size}, IsWhite);
+	ASSERT_GT(Ship.Count, 0) << "no ship";
+	// The play area above the ship, below the column of on-screen messages.
+	const FPixelRect AboveShip{Left + 4, Size / 8, Right - 3, (int32)Ship.Centre.Y - 10};
+	EXPECT_EQ(CountPixels(Idle, AboveShip, IsPlayerBulletGreen).Count, 0);
+
+	for (const EDisplay Display : {EDisplay::None, EDisplay::Virtual})
+	{
+		SCOPED_TRACE(Display == EDisplay::None ? "headless" : "in a window");
+		if (Display == EDisplay::Virtual && !IsVirtualDisplayAvailable())
+		{
+			continue;
+		}
+		const FScreenshotImage Firing = TakeShot(Display, {"--input", Script});
+		ASSERT_EQ(Firing.Width, Size);
+		EXPECT_GE(CountPixels(Firing, AboveShip, IsPlayerBulletGreen).Count, 80);
+	}
+	std::filesystem::remove_all(std::filesystem::path(Project).parent_path());
+}
+
+TEST(WindowDrawing, ShapesAtNoPlaceThePictureCanHoldAreLeftOutAndTheRestIsDrawn)
+{
+	const struct
+	{
+		const char* Name;
+		std::string Level;
+	} Cases[] = {
+		{"a camera without a field of view", MakeArenaLevel("", "", R"("FieldOfView": 0)")},
+		{"a huge play area", MakeArenaLevel(R"("PlayAreaMin": [-1e30, -1e30], "PlayAreaMax": [1e30, 1e30])", "", "")},
+		{"a huge play area the camera does not fit",
+		 MakeArenaLevel(R"("PlayAreaMin": [-1e12, -1e12], "PlayAreaMax": [1e12, 1e12])", "",
+						R"("bAutoFitPlayArea": false)")},
+		{"a huge spawn width", MakeArenaLevel("", R"("SpawnAreaHalfWidth": 1e30)", "")},
+	};
+	for (const auto& Case : Cases)
+	{
+		SCOPED_TRACE(Case.Name);
+		const std::string Project = MakeProjectWithLevel("Odd", Case.Level);
+		const std::string Shot = Project + "/Odd.png";
+		const FLauncherRun Run =
+			RunKorvane({"/Game/Maps/Odd", "--headless", "--fps", "60", "--seconds", "3", "--size",
+						std::to_string(ShotSize) + "x" + std::to_string(ShotSize), "--screenshot", Shot},
+					   EDisplay::None, Project);
+		EXPECT_EQ(Run.ExitStatus, 4) << Run.Err;
+		FScreenshotImage Image;
+		std::string Error;
+		ASSERT_TRUE(Image.Load(Shot, Error)) << Error << "\n" << Run.Err;
+		EXPECT_GT(MatchText(Image, "Score: 0", FVector2D(40, 24), 36), 0.95);
+		std::filesystem::remove_all(std::filesystem::path(Project).parent_path());
+	}
 }
 
 TEST(WindowGameEnd, AScreenshotWithoutALimitIsTakenAtTheGamesEnd)
