@@ -242,7 +242,7 @@ void FSceneRasterizer::DrawGlows(const FSceneFrame& Frame)
 			if (First <= Last)
 			{
 				uint32* const Target = reinterpret_cast<uint32*>(Pixels + (size_t)(Top + Row) * Surface->pitch) + Left;
-				AddLight(Target + First, Sprite.Pixels.data() + (size_t)Row * Size + First, Last - First + 1);
+				AddLight(Target + First, Sprite.Pixels.data() + (size_t)Row * Sprite.Stride + First, Last - First + 1);
 			}
 		}
 	}
@@ -267,7 +267,8 @@ const FSceneRasterizer::FGlowSprite& FSceneRasterizer::GetGlowSprite(const int32
 	FGlowSprite& Sprite = GlowSprites[Key];
 	Sprite.Radius = Radius;
 	const int32 Size = Radius * 2 + 1;
-	Sprite.Pixels.assign((size_t)Size * Size, 0);
+	Sprite.Stride = Size + 3;
+	Sprite.Pixels.assign((size_t)Size * Sprite.Stride, 0);
 	Sprite.RowFirst.assign(Size, Size);
 	Sprite.RowLast.assign(Size, -1);
 	const SDL_PixelFormat* const Format = Canvas.GetSurface()->format;
@@ -286,10 +287,16 @@ const FSceneRasterizer::FGlowSprite& FSceneRasterizer::GetGlowSprite(const int32
 			const uint32 Pixel = SDL_MapRGBA(Format, Scale(Color.R), Scale(Color.G), Scale(Color.B), 0);
 			if (Pixel != 0)
 			{
-				Sprite.Pixels[(size_t)Row * Size + Column] = Pixel;
+				Sprite.Pixels[(size_t)Row * Sprite.Stride + Column] = Pixel;
 				Sprite.RowFirst[Row] = FMath::Min(Sprite.RowFirst[Row], Column);
 				Sprite.RowLast[Row] = Column;
 			}
+		}
+		// Runs of whole groups of 4 pixels, which are added together; the row's padding adds nothing.
+		if (Sprite.RowFirst[Row] <= Sprite.RowLast[Row])
+		{
+			const int32 Length = Sprite.RowLast[Row] - Sprite.RowFirst[Row] + 1;
+			Sprite.RowLast[Row] = Sprite.RowFirst[Row] + (Length + 3) / 4 * 4 - 1;
 		}
 	}
 	return Sprite;

@@ -46,10 +46,11 @@ public:
 
 private:
 	// A glow of one radius and colour, made once: the light it adds to each pixel of its square, as the canvas
-	// stores pixels, and the run of each row that adds any.
+	// stores pixels (rows of Stride pixels, padded with darkness), and the run of each row that adds any.
 	struct FGlowSprite
 	{
 		int32 Radius = 0;
+		int32 Stride = 0;
 		std::vector<uint32> Pixels;
 		std::vector<int32> RowFirst;
 		std::vector<int32> RowLast;

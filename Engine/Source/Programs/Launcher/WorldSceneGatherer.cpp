@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace
 {
@@ -26,9 +27,27 @@ const double Sqrt2 = std::sqrt(2.0);
 
 FColor ToDrawColor(const FLinearColor& Color)
 {
-	FColor Result = Color.ToFColor(/*bSRGB*/ true);
-	Result.A = 255;
-	return Result;
+	// The sRGB curve costs a power a channel, and a frame's thousands of meshes share a few colours: each is
+	// kept, by its exact bits, in a slot of its own until another colour needs the slot.
+	struct FConverted
+	{
+		FLinearColor Linear;
+		FColor Drawn;
+		bool bValid = false;
+	};
+	static FConverted Converted[64];
+	uint32 Bits[4];
+	static_assert(sizeof(Bits) == sizeof(FLinearColor));
+	std::memcpy(Bits, &Color, sizeof(Bits));
+	FConverted& Slot = Converted[((Bits[0] * 3 + Bits[1]) * 5 + Bits[2] * 7 + Bits[3]) * 2654435761u >> 26];
+	if (!Slot.bValid || std::memcmp(&Slot.Linear, &Color, sizeof(FLinearColor)) != 0)
+	{
+		Slot.Linear = Color;
+		Slot.Drawn = Color.ToFColor(/*bSRGB*/ true);
+		Slot.Drawn.A = 255;
+		Slot.bValid = true;
+	}
+	return Slot.Drawn;
 }
 
 bool IsMeshDrawn(const AActor* Actor, const UStaticMeshComponent* Mesh)
@@ -209,11 +228,29 @@ void GatherMeshes(const UWorld* World, const FViewProjection& Projection, FScene
 	const int32 FirstShape = Frame.Shapes.Num();
 	TArray<AActor*> Actors;
 	World->GetActorsOfClass(AActor::StaticClass(), Actors);
+	// A cast walks the class's ancestry, and the thousands of components here are of a few classes: each class
+	// is asked once a frame.
+	TArray<TPair<const UClass*, bool>, TInlineAllocator<16>> MeshClasses;
+	const auto IsStaticMesh = [&MeshClasses](const UActorComponent* Component)
+	{
+		const UClass* const Class = Component ? Component->GetClass() : nullptr;
+		for (const TPair<const UClass*, bool>& Known : MeshClasses)
+		{
+			if (Known.Key == Class)
+			{
+				return Known.Value;
+			}
+		}
+		const bool bMesh = Class && Class->IsChildOf(UStaticMeshComponent::StaticClass());
+		MeshClasses.Add({Class, bMesh});
+		return bMesh;
+	};
 	for (const AActor* const Actor : Actors)
 	{
 		for (const UActorComponent* const Component : Actor->GetComponents())
 		{
-			const UStaticMeshComponent* const Mesh = Cast<UStaticMeshComponent>(Component);
+			const UStaticMeshComponent* const Mesh =
+				IsStaticMesh(Component) ? static_cast<const UStaticMeshComponent*>(Component) : nullptr;
 			if (Mesh && IsMeshDrawn(Actor, Mesh))
 			{
 				AddMesh(Mesh, Projection, Frame);
