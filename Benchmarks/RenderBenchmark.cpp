@@ -1,5 +1,6 @@
-// One frame of the window at peak load: 200 enemies and 5,000 bullets seen by a top-down camera, gathered and
-// drawn by the software renderer into a picture in memory (no window). Arguments: width and height in pixels.
+// One frame of the window at peak load: 200 enemies and 5,000 glowing bullets seen by a top-down camera,
+// gathered and drawn into a picture in memory, as a window draws it before showing it. Arguments: width and
+// height in pixels.
 
 #include <benchmark/benchmark.h>
 
@@ -21,9 +22,10 @@ namespace
 constexpr int32 NumEnemies = 200;
 constexpr int32 NumBullets = 5000;
 
-// A mesh actor as the game's enemies and bullets look: a basic shape scaled, with its own dynamic colour.
+// A mesh actor as the game's enemies and bullets look: a basic shape scaled, with its own dynamic colour; a
+// bullet's material also emits its colour times its strength.
 void SpawnShape(FTestWorld& Test, const TCHAR* Shape, const FVector& Location, const double Scale,
-				const TCHAR* Parameter, const FLinearColor& Color)
+				const TCHAR* Parameter, const FLinearColor& Color, const float EmissiveStrength = 0.0f)
 {
 	AActor* const Actor = Test.Spawn<AActor>();
 	UStaticMeshComponent* const Mesh = NewObject<UStaticMeshComponent>(Actor, TEXT("Mesh"));
@@ -34,6 +36,10 @@ void SpawnShape(FTestWorld& Test, const TCHAR* Shape, const FVector& Location, c
 	Mesh->SetWorldScale3D(FVector(Scale, Scale, Scale * 0.2));
 	UMaterialInstanceDynamic* const Material = UMaterialInstanceDynamic::Create(Mesh->GetMaterial(0), Mesh);
 	Material->SetVectorParameterValue(Parameter, Color);
+	if (EmissiveStrength > 0.0f)
+	{
+		Material->SetVectorParameterValue(TEXT("EmissiveColor"), Color * EmissiveStrength);
+	}
 	Mesh->SetMaterial(0, Material);
 }
 
@@ -54,11 +60,15 @@ void RenderPeakFrame(benchmark::State& State, const EMeasured Measured)
 				   FVector(850.0 - (Index % 20) * 60.0, -450.0 + (Index / 20) * 90.0, 0.0), 0.35, TEXT("Color"),
 				   FLinearColor(1.0f, 0.5f, 0.0f, 1.0f));
 	}
+	// Every other one an enemy's ring bullet, the rest the ship's shots, each lit as the game lights them.
 	for (int32 Index = 0; Index < NumBullets; ++Index)
 	{
+		const bool bShot = Index % 2 != 0;
 		SpawnShape(Test, TEXT("/Engine/BasicShapes/Sphere"),
-				   FVector(-850.0 + (Index % 100) * 17.0, -450.0 + (Index / 100) * 18.0, 0.0), Index % 2 ? 0.06 : 0.25,
-				   TEXT("BaseColor"), FLinearColor(1.0f, 0.3f, 0.1f, 1.0f));
+				   FVector(-850.0 + (Index % 100) * 17.0, -450.0 + (Index / 100) * 18.0, 0.0), bShot ? 0.06 : 0.25,
+				   TEXT("BaseColor"),
+				   bShot ? FLinearColor(0.2f, 0.8f, 0.3f, 1.0f) : FLinearColor(1.0f, 0.3f, 0.1f, 1.0f),
+				   bShot ? 2.0f : 8.0f);
 	}
 	Test.BeginPlay();
 	UWorld* const World = Test.GetWorld();
@@ -71,7 +81,7 @@ void RenderPeakFrame(benchmark::State& State, const EMeasured Measured)
 		State.SkipWithError(TCHAR_TO_UTF8(*Error));
 		return;
 	}
-	FSceneRasterizer Rasterizer(Canvas.GetRenderer());
+	FSceneRasterizer Rasterizer(Canvas);
 	if (!Rasterizer.LoadFont(FSceneRasterizer::GetDefaultFontPath(), Error))
 	{
 		State.SkipWithError(TCHAR_TO_UTF8(*Error));
@@ -107,6 +117,7 @@ void RenderPeakFrame(benchmark::State& State, const EMeasured Measured)
 		benchmark::DoNotOptimize(Frame.Points.GetData());
 	}
 	State.counters["Shapes"] = Frame.Shapes.Num();
+	State.counters["Glows"] = Frame.Glows.Num();
 }
 
 // The whole frame: what the window spends besides the game's own frame.

@@ -1,6 +1,8 @@
 #include "ScreenshotRun.h"
 
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 
 namespace
 {
@@ -45,4 +47,16 @@ FLauncherRun RunWithDisplay(const std::string& Program, const std::vector<std::s
 		}
 	}
 	return Run;
+}
+
+std::string MakeProjectWithLevel(const std::string& Name, const std::string& LevelText)
+{
+	namespace fs = std::filesystem;
+	const fs::path Dir = fs::path(MakeTemporaryPath("Project"));
+	const fs::path Repository(KORVANE_REPOSITORY);
+	fs::create_directories(Dir);
+	fs::copy_file(Repository / "Korvane.uproject", Dir / "Korvane.uproject");
+	fs::copy(Repository / "Content", Dir / "Content", fs::copy_options::recursive);
+	std::ofstream(Dir / "Content" / "Maps" / (Name + ".json")) << LevelText;
+	return Dir.string();
 }

@@ -16,6 +16,7 @@
 #include "WorldSceneGatherer.h"
 
 #include <cmath>
+#include <limits>
 
 namespace
 {
@@ -249,6 +250,68 @@ TEST_F(FSceneGatherTest, MeshesTakeTheColourTheirDynamicMaterialIsGiven)
 		Mesh->GetOwner()->Destroy();
 		Test.Step();
 	}
+}
+
+TEST_F(FSceneGatherTest, MeshesWhoseMaterialEmitsLightGlowInItsHueTheFurtherAndBrighterTheStronger)
+{
+	// As the game's bullets are lit: their colour times 2 for the ship's shots, times 8 for the enemies' rings.
+	const auto SpawnLit = [this](const FVector& Location, const TCHAR* Parameter, const FLinearColor& Color)
+	{
+		UStaticMeshComponent* const Mesh =
+			SpawnShape(TEXT("Sphere"), Location, FRotator::ZeroRotator, FVector(0.1, 0.1, 0.1));
+		UMaterialInstanceDynamic* const Material = UMaterialInstanceDynamic::Create(Mesh->GetMaterial(0), Mesh);
+		Material->SetVectorParameterValue(TEXT("BaseColor"), FLinearColor(0.2f, 0.8f, 0.3f, 1.0f));
+		Material->SetVectorParameterValue(Parameter, Color);
+		Mesh->SetMaterial(0, Material);
+	};
+	SpawnLit(FVector(100.0, -200.0, 0.0), TEXT("EmissiveColor"), FLinearColor(0.4f, 1.6f, 0.6f, 2.0f));
+	SpawnLit(FVector(0.0, 0.0, 0.0), TEXT("EmissiveColor"), FLinearColor(1.6f, 6.4f, 2.4f, 8.0f));
+	SpawnLit(FVector(0.0, 200.0, 0.0), TEXT("BaseColor"), FLinearColor(0.2f, 0.8f, 0.3f, 1.0f));
+	SpawnLit(FVector(0.0, 300.0, 0.0), TEXT("EmissiveColor"), FLinearColor(0.0f, 0.0f, 0.0f, 1.0f));
+	Gather();
+	ASSERT_EQ(Frame.Shapes.Num(), 4);
+	ASSERT_EQ(Frame.Glows.Num(), 2) << "only the meshes that emit light glow";
+	const FSceneGlow& Weak = Frame.Glows[0];
+	const FSceneGlow& Strong = Frame.Glows[1];
+	ExpectNear(Weak.Centre, FVector2D(300.0, 400.0));
+	ExpectNear(Strong.Centre, FVector2D(500.0, 500.0));
+	// Beyond the shape's own radius of 5 pixels: a few pixels for the weak one, more for the strong one.
+	EXPECT_GT(Weak.Radius, 5.0 + 3.0);
+	EXPECT_GT(Strong.Radius, Weak.Radius + 5.0);
+	EXPECT_LT(Strong.Radius, 5.0 * 8.0);
+	// Both in the green of the colour they emit, the strong one brighter.
+	for (const FSceneGlow* const Glow : {&Weak, &Strong})
+	{
+		EXPECT_GT(Glow->Color.G, Glow->Color.R + 40);
+		EXPECT_GT(Glow->Color.G, Glow->Color.B + 40);
+	}
+	EXPECT_GT(Strong.Color.G, Weak.Color.G);
+}
+
+TEST_F(FSceneGatherTest, ACameraAtNoFinitePlaceOrShapesTooFarOutGatherNothingOfThem)
+{
+	UStaticMeshComponent* const Far = SpawnShape(TEXT("Sphere"), FVector(0.0, 1e30, 0.0));
+	SpawnShape(TEXT("Cube"), FVector(1e30, 0.0, 0.0));
+	SpawnShape(TEXT("Cylinder"), FVector::ZeroVector, FRotator::ZeroRotator, FVector(1e30, 1e30, 1.0));
+	UMaterialInstanceDynamic* const Material = UMaterialInstanceDynamic::Create(Far->GetMaterial(0), Far);
+	Material->SetVectorParameterValue(TEXT("EmissiveColor"), FLinearColor(1.0f, 1.0f, 1.0f, 1.0f));
+	Far->SetMaterial(0, Material);
+	DrawDebugLine(Test.GetWorld(), FVector(0.0, 0.0, 0.0), FVector(0.0, 1e30, 0.0), FColor::Green);
+	Gather();
+	EXPECT_EQ(Frame.Shapes.Num(), 0);
+	EXPECT_EQ(Frame.Glows.Num(), 0);
+	EXPECT_EQ(Frame.Lines.Num(), 0);
+
+	// A camera fitted to a play area with a field of view of 0 stands infinitely high.
+	SpawnShape(TEXT("Sphere"), FVector::ZeroVector);
+	FMinimalViewInfo View = MakeOneToOneView();
+	View.Location.Z = std::numeric_limits<double>::infinity();
+	View.ProjectionMode = ECameraProjectionMode::Perspective;
+	View.FOV = 0.0f;
+	Frame.Reset(FIntPoint(1000, 1000));
+	GatherWorldScene(Test.GetWorld(), FViewProjection(View, Frame.ViewSize), Frame);
+	EXPECT_EQ(Frame.Shapes.Num(), 0);
+	EXPECT_EQ(Frame.Lines.Num(), 0);
 }
 
 TEST_F(FSceneGatherTest, AMeshWithoutAMaterialIsGrey)

@@ -6,6 +6,8 @@
 #include "SceneFrame.h"
 #include "SceneRasterizer.h"
 
+#include <limits>
+
 namespace
 {
 class FSceneRasterizerTest : public ::testing::Test
@@ -15,7 +17,7 @@ protected:
 	{
 		FString Error;
 		ASSERT_TRUE(Canvas.Create(FIntPoint(200, 100), Error)) << *Error;
-		Rasterizer = MakeUnique<FSceneRasterizer>(Canvas.GetRenderer());
+		Rasterizer = MakeUnique<FSceneRasterizer>(Canvas);
 		ASSERT_TRUE(Rasterizer->LoadFont(FSceneRasterizer::GetDefaultFontPath(), Error)) << *Error;
 		Frame.Reset(Canvas.GetSize());
 	}
@@ -93,6 +95,76 @@ TEST_F(FSceneRasterizerTest, LaterShapesCoverEarlierOnesAndLinesCoverShapes)
 	EXPECT_EQ(CountPixels(FColor::Green, 150, 0, 151, 100), 4);
 }
 
+TEST_F(FSceneRasterizerTest, AGlowAddsItsLightOverShapesFadingToNothingAtItsRadius)
+{
+	const FColor Fill(200, 0, 0, 255);
+	AddPolygon(Frame.Shapes, {FVector2D(45, 45), FVector2D(55, 45), FVector2D(55, 55), FVector2D(45, 55)}, Fill);
+	Frame.Glows.Add(FSceneGlow{FVector2D(50.5, 50.5), 20.0, FColor(100, 200, 40, 255)});
+	// Light adds up to full brightness and no further.
+	Frame.Glows.Add(FSceneGlow{FVector2D(150.5, 50.5), 10.0, FColor(200, 200, 200, 255)});
+	Frame.Glows.Add(FSceneGlow{FVector2D(150.5, 50.5), 10.0, FColor(200, 200, 200, 255)});
+	Draw();
+
+	// Over the shape's fill at the centre, in the glow's full colour.
+	EXPECT_EQ(GetPixel(50, 50), FColor(255, 200, 40, 255));
+	// Fading outward alike in every direction, over the background beyond the shape.
+	const FColor Background = FSceneRasterizer::BackgroundColor;
+	const FColor Right = GetPixel(62, 50);
+	EXPECT_GT(Right.G, Background.G);
+	EXPECT_EQ(GetPixel(38, 50), Right);
+	EXPECT_EQ(GetPixel(50, 62), Right);
+	EXPECT_GT(GetPixel(58, 50).G, Right.G);
+	EXPECT_GT(Right.G, GetPixel(66, 50).G);
+	// Nothing at its radius and beyond.
+	EXPECT_EQ(GetPixel(71, 50), Background);
+	EXPECT_EQ(GetPixel(50, 29), Background);
+	EXPECT_EQ(GetPixel(65, 65), Background);
+
+	EXPECT_EQ(GetPixel(150, 50), FColor(255, 255, 255, 255));
+}
+
+TEST_F(FSceneRasterizerTest, AGlowAtTheEdgeLightsOnlyWhatIsOnTheCanvas)
+{
+	Frame.Glows.Add(FSceneGlow{FVector2D(0.5, 99.5), 30.0, FColor(0, 0, 200, 255)});
+	Frame.Glows.Add(FSceneGlow{FVector2D(210.5, -5.5), 30.0, FColor(0, 0, 200, 255)});
+	Draw();
+	const FColor Background = FSceneRasterizer::BackgroundColor;
+	EXPECT_EQ(GetPixel(0, 99), FColor(Background.R, Background.G, Background.B + 200, 255));
+	EXPECT_GT(GetPixel(199, 0).B, Background.B);
+}
+
+TEST_F(FSceneRasterizerTest, WhatLiesAtNoPlaceThePictureCanHoldIsLeftOut)
+{
+	const double NaN = std::numeric_limits<double>::quiet_NaN();
+	const double Infinity = std::numeric_limits<double>::infinity();
+	const double Far = 1e12;
+	// Each is mostly on the canvas, but for one point at no number or too far out for the integers of pixels.
+	for (const double Out : {NaN, Infinity, -Infinity, Far, -Far})
+	{
+		AddPolygon(Frame.Shapes, {FVector2D(10, 10), FVector2D(90, 10), FVector2D(Out, 90), FVector2D(10, 90)},
+				   FColor::Red);
+		AddPolygon(Frame.Particles, {FVector2D(10, 10), FVector2D(Out, Out), FVector2D(10, 90)}, FColor::Red);
+		Frame.Glows.Add(FSceneGlow{FVector2D(Out, 50), 20.0, FColor::Red});
+		Frame.Glows.Add(FSceneGlow{FVector2D(50, 50), Out, FColor::Red});
+		Frame.Lines.Add(FSceneLine{FVector2D(50, 50), FVector2D(Out, 50), FColor::Red, 4.0f});
+		Frame.Lines.Add(FSceneLine{FVector2D(50, 50), FVector2D(150, 50), FColor::Red, (float)Out});
+		Frame.Rects.Add(FSceneRect{FVector2D(50, 50), FVector2D(Out, 20), FColor::Red});
+		FSceneText Text{TEXT("Score: 0"), FVector2D(10, 10), FVector2D(150, 30), 24.0f, FColor::Red};
+		Text.Position.Y = Out;
+		Frame.Texts.Add(Text);
+		Text.Position.Y = 10;
+		Text.PixelSize = (float)Out;
+		Frame.Texts.Add(Text);
+	}
+	// What is at a drawable place is drawn all the same.
+	AddPolygon(Frame.Shapes, {FVector2D(150, 10), FVector2D(190, 10), FVector2D(190, 90), FVector2D(150, 90)},
+			   FColor::Blue);
+	Draw();
+	EXPECT_EQ(CountPixels(FColor::Red, 0, 0, 200, 100), 0);
+	EXPECT_EQ(CountPixels(FSceneRasterizer::BackgroundColor, 0, 0, 140, 100), 140 * 100);
+	EXPECT_EQ(CountPixels(FColor::Blue, 0, 0, 200, 100), 40 * 80);
+}
+
 TEST_F(FSceneRasterizerTest, TextIsDrawnInItsColourFromItsCorner)
 {
 	Frame.Texts.Add(
@@ -120,7 +192,7 @@ TEST(SceneRasterizerFont, AFontThatCannotBeOpenedIsAnErrorNamingTheFile)
 	FOffscreenCanvas Canvas;
 	FString Error;
 	ASSERT_TRUE(Canvas.Create(FIntPoint(64, 64), Error)) << *Error;
-	FSceneRasterizer Rasterizer(Canvas.GetRenderer());
+	FSceneRasterizer Rasterizer(Canvas);
 	EXPECT_FALSE(Rasterizer.LoadFont(TEXT("/nonexistent/Missing.ttf"), Error));
 	EXPECT_TRUE(Error.StartsWith(TEXT("cannot open the font '/nonexistent/Missing.ttf'"))) << *Error;
 	EXPECT_TRUE(Error.Contains(TEXT("--font"))) << *Error;

@@ -4,6 +4,8 @@
 
 #include "ViewProjection.h"
 
+#include <limits>
+
 namespace
 {
 // A camera high above the origin looking straight down, as a top-down game places it.
@@ -110,4 +112,22 @@ TEST(ViewProjection, ATurnedCameraTurnsTheScreen)
 	ASSERT_TRUE(Projection.Project(FVector(100.0, 0.0, 0.0), Pixel));
 	EXPECT_NEAR(Pixel.X, 400.0, 1e-6);
 	EXPECT_NEAR(Pixel.Y, 500.0, 1e-6);
+}
+
+TEST(ViewProjection, PointsLandingTooFarOutOrNowhereAreNotProjected)
+{
+	const FViewProjection Projection(MakeTopDownView(1000.0, ECameraProjectionMode::Perspective), FIntPoint(1000, 500));
+	const double NaN = std::numeric_limits<double>::quiet_NaN();
+	for (const FVector& Point : {FVector(0.0, 1e30, 0.0), FVector(-1e30, 0.0, 0.0), FVector(NaN, 0.0, 0.0),
+								 FVector(0.0, 0.0, -std::numeric_limits<double>::infinity())})
+	{
+		FVector2D Pixel;
+		EXPECT_FALSE(Projection.Project(Point, Pixel)) << Point.X << " " << Point.Y << " " << Point.Z;
+	}
+	// A camera at no finite place sees nothing.
+	FMinimalViewInfo Nowhere =
+		MakeTopDownView(std::numeric_limits<double>::infinity(), ECameraProjectionMode::Perspective);
+	FVector2D Pixel;
+	EXPECT_FALSE(FViewProjection(Nowhere, FIntPoint(1000, 500)).Project(FVector(100.0, 100.0, 0.0), Pixel));
+	EXPECT_EQ(FViewProjection(Nowhere, FIntPoint(1000, 500)).GetPixelsPerUnit(FVector::ZeroVector), 0.0);
 }

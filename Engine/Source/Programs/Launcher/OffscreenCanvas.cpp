@@ -4,18 +4,27 @@
 
 FOffscreenCanvas::~FOffscreenCanvas()
 {
+	Destroy();
+}
+
+void FOffscreenCanvas::Destroy()
+{
 	if (Renderer)
 	{
 		SDL_DestroyRenderer(Renderer);
+		Renderer = nullptr;
 	}
 	if (Surface)
 	{
 		SDL_FreeSurface(Surface);
+		Surface = nullptr;
 	}
+	Size = FIntPoint(0, 0);
 }
 
 bool FOffscreenCanvas::Create(const FIntPoint InSize, FString& OutError)
 {
+	Destroy();
 	Surface = SDL_CreateRGBSurfaceWithFormat(0, InSize.X, InSize.Y, 32, SDL_PIXELFORMAT_ARGB8888);
 	Renderer = Surface ? SDL_CreateSoftwareRenderer(Surface) : nullptr;
 	if (!Renderer)

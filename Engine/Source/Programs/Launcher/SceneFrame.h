@@ -1,8 +1,18 @@
 // FSceneFrame: what the window draws for one frame, already in pixels of the view (origin at the top-left
-// corner, y down), back to front: shapes, particles, debug lines, widgets, on-screen messages.
+// corner, y down), back to front: shapes, their glow, particles, debug lines, widgets, on-screen messages.
 #pragma once
 
 #include "CoreMinimal.h"
+
+// How far from the view's corner (pixels) a point may lie and still be drawn: drawing works in integer pixels,
+// and a shape further out, or at no number at all, is left out rather than turned into a wrong integer.
+constexpr double MaxScenePixelCoordinate = 16777216.0;
+
+inline bool IsDrawablePixel(const FVector2D& Pixel)
+{
+	// Written so that NaN fails.
+	return FMath::Abs(Pixel.X) <= MaxScenePixelCoordinate && FMath::Abs(Pixel.Y) <= MaxScenePixelCoordinate;
+}
 
 // A filled convex polygon: a run of the frame's points.
 struct FScenePolygon
@@ -12,6 +22,17 @@ struct FScenePolygon
 	FColor Color = FColor::White;
 	// Distance from the camera, for drawing far to near.
 	double Depth = 0.0;
+};
+
+// The light a glowing shape sheds around itself: added to what is behind it, brightest at the centre and
+// fading to nothing at the radius.
+struct FSceneGlow
+{
+	FVector2D Centre = FVector2D::ZeroVector;
+	// Pixels.
+	double Radius = 0.0;
+	// The light added at the centre.
+	FColor Color = FColor::Black;
 };
 
 struct FSceneLine
@@ -50,6 +71,8 @@ struct FSceneFrame
 	TArray<FVector2D> Points;
 	// The world's meshes, far to near, then its particles.
 	TArray<FScenePolygon> Shapes;
+	// Drawn over every shape, as bloom spreads over whatever is near a bright light.
+	TArray<FSceneGlow> Glows;
 	TArray<FScenePolygon> Particles;
 	TArray<FSceneLine> Lines;
 	// The overlay, drawn above the world: rectangles, then texts, each back to front.
@@ -61,6 +84,7 @@ struct FSceneFrame
 		ViewSize = InViewSize;
 		Points.Reset();
 		Shapes.Reset();
+		Glows.Reset();
 		Particles.Reset();
 		Lines.Reset();
 		Rects.Reset();

@@ -1,11 +1,16 @@
 #include "SceneRasterizer.h"
 
+#include "OffscreenCanvas.h"
 #include "SceneFrame.h"
 
 #include <SDL.h>
 #include <SDL_ttf.h>
 
 #include <cmath>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace
 {
@@ -15,6 +20,34 @@ constexpr double MinShapeSize = 2.0;
 constexpr int32 MinFontPixelSize = 4;
 // A text not drawn for this many frames gives its texture back.
 constexpr uint64 TextTextureFrames = 2;
+// Glows are drawn from squares made once per radius (pixels) and colour: radii beyond this are drawn this big,
+// and when more squares than this have been made they are all made again as needed.
+constexpr int32 MaxGlowRadius = 160;
+constexpr size_t MaxGlowSprites = 64;
+
+// Adds each byte of Source to the one of Target, stopping at 255: light adding up on a screen.
+void AddLight(uint32* const Target, const uint32* const Source, const int32 Count)
+{
+	int32 Index = 0;
+#if defined(__SSE2__)
+	for (; Index + 4 <= Count; Index += 4)
+	{
+		__m128i* const To = reinterpret_cast<__m128i*>(Target + Index);
+		const __m128i From = _mm_loadu_si128(reinterpret_cast<const __m128i*>(Source + Index));
+		_mm_storeu_si128(To, _mm_adds_epu8(_mm_loadu_si128(To), From));
+	}
+#endif
+	for (; Index < Count; ++Index)
+	{
+		uint32 Sum = 0;
+		for (int32 Shift = 0; Shift < 32; Shift += 8)
+		{
+			const uint32 Channel = ((Target[Index] >> Shift) & 0xFF) + ((Source[Index] >> Shift) & 0xFF);
+			Sum |= FMath::Min(Channel, 255u) << Shift;
+		}
+		Target[Index] = Sum;
+	}
+}
 
 SDL_Color ToSDLColor(const FColor Color)
 {
@@ -24,7 +57,7 @@ SDL_Color ToSDLColor(const FColor Color)
 
 const FColor FSceneRasterizer::BackgroundColor(8, 10, 20, 255);
 
-FSceneRasterizer::FSceneRasterizer(SDL_Renderer* const InRenderer) : Renderer(InRenderer) {}
+FSceneRasterizer::FSceneRasterizer(FOffscreenCanvas& InCanvas) : Canvas(InCanvas), Renderer(InCanvas.GetRenderer()) {}
 
 FSceneRasterizer::~FSceneRasterizer()
 {
@@ -69,6 +102,7 @@ void FSceneRasterizer::Draw(const FSceneFrame& Frame)
 	SDL_RenderClear(Renderer);
 
 	FillPolygons(Frame, Frame.Shapes);
+	DrawGlows(Frame);
 	FillPolygons(Frame, Frame.Particles);
 	AddLines(Frame);
 	AddRects(Frame);
@@ -103,6 +137,13 @@ void FSceneRasterizer::FillPolygons(const FSceneFrame& Frame, const TArray<FScen
 
 void FSceneRasterizer::AddPolygonSpans(const FVector2D* const Points, const int32 NumPoints, const FIntPoint ViewSize)
 {
+	for (int32 Index = 0; Index < NumPoints; ++Index)
+	{
+		if (!IsDrawablePixel(Points[Index]))
+		{
+			return;
+		}
+	}
 	double MinY = Points[0].Y;
 	double MaxY = Points[0].Y;
 	double MinX = Points[0].X;
@@ -158,10 +199,107 @@ void FSceneRasterizer::FlushSpans(const FColor Color)
 {
 	if (!Spans.empty())
 	{
+		// An opaque colour covers what is behind it as blending would, at the cost of a plain fill.
+		SDL_SetRenderDrawBlendMode(Renderer, Color.A == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
 		SDL_SetRenderDrawColor(Renderer, Color.R, Color.G, Color.B, Color.A);
 		SDL_RenderFillRects(Renderer, Spans.data(), (int)Spans.size());
 		Spans.clear();
 	}
+}
+
+void FSceneRasterizer::DrawGlows(const FSceneFrame& Frame)
+{
+	if (Frame.Glows.IsEmpty())
+	{
+		return;
+	}
+	// The light is added straight to the canvas's pixels, after what the renderer was asked to draw before it.
+	SDL_RenderFlush(Renderer);
+	SDL_Surface* const Surface = Canvas.GetSurface();
+	if (SDL_MUSTLOCK(Surface) && SDL_LockSurface(Surface) != 0)
+	{
+		return;
+	}
+	uint8* const Pixels = static_cast<uint8*>(Surface->pixels);
+	for (const FSceneGlow& Glow : Frame.Glows)
+	{
+		if (!IsDrawablePixel(Glow.Centre) || !(Glow.Radius >= 0.5) || Glow.Radius > MaxScenePixelCoordinate)
+		{
+			continue;
+		}
+		const FGlowSprite& Sprite =
+			GetGlowSprite((int32)FMath::Min(std::lround(Glow.Radius), (long)MaxGlowRadius), Glow.Color);
+		// The square's corner, and its part on the canvas.
+		const int32 Left = (int32)std::floor(Glow.Centre.X) - Sprite.Radius;
+		const int32 Top = (int32)std::floor(Glow.Centre.Y) - Sprite.Radius;
+		const int32 Size = Sprite.Radius * 2 + 1;
+		const int32 FirstRow = FMath::Max(0, -Top);
+		const int32 LastRow = FMath::Min(Size - 1, Surface->h - 1 - Top);
+		for (int32 Row = FirstRow; Row <= LastRow; ++Row)
+		{
+			const int32 First = FMath::Max(Sprite.RowFirst[Row], -Left);
+			const int32 Last = FMath::Min(Sprite.RowLast[Row], Surface->w - 1 - Left);
+			if (First <= Last)
+			{
+				uint32* const Target = reinterpret_cast<uint32*>(Pixels + (size_t)(Top + Row) * Surface->pitch) + Left;
+				AddLight(Target + First, Sprite.Pixels.data() + (size_t)Row * Sprite.Stride + First, Last - First + 1);
+			}
+		}
+	}
+	if (SDL_MUSTLOCK(Surface))
+	{
+		SDL_UnlockSurface(Surface);
+	}
+}
+
+const FSceneRasterizer::FGlowSprite& FSceneRasterizer::GetGlowSprite(const int32 Radius, const FColor Color)
+{
+	const uint64 Key = ((uint64)Radius << 32) | ((uint64)Color.R << 16) | ((uint64)Color.G << 8) | Color.B;
+	const auto Found = GlowSprites.find(Key);
+	if (Found != GlowSprites.end())
+	{
+		return Found->second;
+	}
+	if (GlowSprites.size() >= MaxGlowSprites)
+	{
+		GlowSprites.clear();
+	}
+	FGlowSprite& Sprite = GlowSprites[Key];
+	Sprite.Radius = Radius;
+	const int32 Size = Radius * 2 + 1;
+	Sprite.Stride = Size + 3;
+	Sprite.Pixels.assign((size_t)Size * Sprite.Stride, 0);
+	Sprite.RowFirst.assign(Size, Size);
+	Sprite.RowLast.assign(Size, -1);
+	const SDL_PixelFormat* const Format = Canvas.GetSurface()->format;
+	for (int32 Row = 0; Row < Size; ++Row)
+	{
+		for (int32 Column = 0; Column < Size; ++Column)
+		{
+			// Bright around the centre and fading smoothly to nothing at the edge, as bloom falls off.
+			const double Distance = std::hypot(Column - Radius, Row - Radius) / (Radius + 0.5);
+			const double Falloff = FMath::Max(0.0, 1.0 - Distance * Distance);
+			const double Light = Falloff * Falloff;
+			const auto Scale = [Light](const uint8 Channel)
+			{
+				return (uint8)std::lround(Channel * Light);
+			};
+			const uint32 Pixel = SDL_MapRGBA(Format, Scale(Color.R), Scale(Color.G), Scale(Color.B), 0);
+			if (Pixel != 0)
+			{
+				Sprite.Pixels[(size_t)Row * Sprite.Stride + Column] = Pixel;
+				Sprite.RowFirst[Row] = FMath::Min(Sprite.RowFirst[Row], Column);
+				Sprite.RowLast[Row] = Column;
+			}
+		}
+		// Runs of whole groups of 4 pixels, which are added together; the row's padding adds nothing.
+		if (Sprite.RowFirst[Row] <= Sprite.RowLast[Row])
+		{
+			const int32 Length = Sprite.RowLast[Row] - Sprite.RowFirst[Row] + 1;
+			Sprite.RowLast[Row] = Sprite.RowFirst[Row] + (Length + 3) / 4 * 4 - 1;
+		}
+	}
+	return Sprite;
 }
 
 void FSceneRasterizer::AddLines(const FSceneFrame& Frame)
@@ -170,7 +308,8 @@ void FSceneRasterizer::AddLines(const FSceneFrame& Frame)
 	{
 		const FVector2D Along = Line.End - Line.Start;
 		const double Length = Along.Size();
-		if (Length <= 0.0)
+		if (!IsDrawablePixel(Line.Start) || !IsDrawablePixel(Line.End) ||
+			!(FMath::Abs(Line.Thickness) <= MaxScenePixelCoordinate) || Length <= 0.0)
 		{
 			continue;
 		}
@@ -189,6 +328,10 @@ void FSceneRasterizer::AddRects(const FSceneFrame& Frame)
 {
 	for (const FSceneRect& Rect : Frame.Rects)
 	{
+		if (!IsDrawablePixel(Rect.Position) || !IsDrawablePixel(Rect.Position + Rect.Size))
+		{
+			continue;
+		}
 		const FVector2D Corners[4] = {Rect.Position, Rect.Position + FVector2D(Rect.Size.X, 0.0),
 									  Rect.Position + Rect.Size, Rect.Position + FVector2D(0.0, Rect.Size.Y)};
 		AddQuad(Corners, Rect.Color);
@@ -210,6 +353,8 @@ void FSceneRasterizer::FlushGeometry()
 {
 	if (!Indices.empty())
 	{
+		// Untextured geometry blends as the renderer's drawing does: lines and rectangles may be translucent.
+		SDL_SetRenderDrawBlendMode(Renderer, SDL_BLENDMODE_BLEND);
 		SDL_RenderGeometry(Renderer, nullptr, Vertices.data(), (int)Vertices.size(), Indices.data(),
 						   (int)Indices.size());
 	}
@@ -219,6 +364,11 @@ void FSceneRasterizer::FlushGeometry()
 
 void FSceneRasterizer::DrawText(const FSceneText& Text)
 {
+	if (!IsDrawablePixel(Text.Position) || !IsDrawablePixel(Text.BoxSize) ||
+		!(FMath::Abs(Text.PixelSize) <= MaxScenePixelCoordinate))
+	{
+		return;
+	}
 	const FTextTexture* const Drawn = GetTextTexture(Text.Text, (int32)std::lround(Text.PixelSize));
 	if (!Drawn)
 	{

@@ -1,5 +1,5 @@
-// FSceneRasterizer: draws a gathered frame with an SDL renderer (a window's, or a software one on a surface):
-// filled polygons, thick lines, rectangles and text in a TrueType font.
+// FSceneRasterizer: draws a gathered frame onto a canvas in memory, which a window then shows and a screenshot
+// writes: filled polygons, glows, thick lines, rectangles and text in a TrueType font.
 #pragma once
 
 #include "CoreMinimal.h"
@@ -9,7 +9,9 @@
 #include <unordered_map>
 #include <vector>
 
+class FOffscreenCanvas;
 struct FSceneFrame;
+struct FSceneGlow;
 struct FScenePolygon;
 struct FSceneText;
 struct SDL_Rect;
@@ -24,7 +26,7 @@ public:
 	// What is behind everything.
 	static const FColor BackgroundColor;
 
-	explicit FSceneRasterizer(SDL_Renderer* InRenderer);
+	explicit FSceneRasterizer(FOffscreenCanvas& InCanvas);
 	~FSceneRasterizer();
 
 	FSceneRasterizer(const FSceneRasterizer&) = delete;
@@ -36,13 +38,24 @@ public:
 	// Clears the target and draws the frame onto it.
 	void Draw(const FSceneFrame& Frame);
 
-	// The pixels of the renderer's target: 3 bytes (red, green, blue) a pixel, rows top to bottom.
+	// The pixels of the canvas: 3 bytes (red, green, blue) a pixel, rows top to bottom.
 	bool ReadPixels(FIntPoint& OutSize, TArray<uint8>& OutRgb, FString& OutError) const;
 
 	// The DejaVu Sans of the fonts-dejavu-core package.
 	static FString GetDefaultFontPath();
 
 private:
+	// A glow of one radius and colour, made once: the light it adds to each pixel of its square, as the canvas
+	// stores pixels (rows of Stride pixels, padded with darkness), and the run of each row that adds any.
+	struct FGlowSprite
+	{
+		int32 Radius = 0;
+		int32 Stride = 0;
+		std::vector<uint32> Pixels;
+		std::vector<int32> RowFirst;
+		std::vector<int32> RowLast;
+	};
+
 	struct FTextTexture
 	{
 		SDL_Texture* Texture = nullptr;
@@ -54,6 +67,8 @@ private:
 	void FillPolygons(const FSceneFrame& Frame, const TArray<FScenePolygon>& Polygons);
 	void AddPolygonSpans(const FVector2D* Points, int32 NumPoints, FIntPoint ViewSize);
 	void FlushSpans(FColor Color);
+	void DrawGlows(const FSceneFrame& Frame);
+	const FGlowSprite& GetGlowSprite(int32 Radius, FColor Color);
 	void AddLines(const FSceneFrame& Frame);
 	void AddRects(const FSceneFrame& Frame);
 	void AddQuad(const FVector2D (&Corners)[4], FColor Color);
@@ -63,7 +78,9 @@ private:
 	const FTextTexture* GetTextTexture(const FString& Text, int32 PixelSize);
 	void ForgetUnusedTexts();
 
+	FOffscreenCanvas& Canvas;
 	SDL_Renderer* Renderer = nullptr;
+	std::unordered_map<uint64, FGlowSprite> GlowSprites;
 	std::string FontPath;
 	std::map<int32, TTF_Font*> Fonts;
 	std::unordered_map<std::string, FTextTexture> TextTextures;

@@ -25,7 +25,7 @@ bool FSceneScreenshot::Open(const FIntPoint Size, const FString& FontPath, FStri
 	{
 		return false;
 	}
-	Rasterizer = MakeUnique<FSceneRasterizer>(Canvas.GetRenderer());
+	Rasterizer = MakeUnique<FSceneRasterizer>(Canvas);
 	return Rasterizer->LoadFont(FontPath, OutError);
 }
 

@@ -41,14 +41,14 @@ bool FViewProjection::Project(const FVector& WorldPoint, FVector2D& OutPixel) co
 	if (!bOrthographic)
 	{
 		const double Depth = Offset | Forward;
-		if (Depth < NearClipPlane)
+		if (!(Depth >= NearClipPlane))
 		{
 			return false;
 		}
 		PixelsPerUnit = Scale / Depth;
 	}
 	OutPixel = FVector2D(Centre.X + (Offset | Right) * PixelsPerUnit, Centre.Y - (Offset | Up) * PixelsPerUnit);
-	return true;
+	return IsDrawablePixel(OutPixel);
 }
 
 double FViewProjection::GetPixelsPerUnit(const FVector& WorldPoint) const
@@ -58,7 +58,7 @@ double FViewProjection::GetPixelsPerUnit(const FVector& WorldPoint) const
 		return Scale;
 	}
 	const double Depth = GetDepth(WorldPoint);
-	return Depth < NearClipPlane ? 0.0 : Scale / Depth;
+	return Depth >= NearClipPlane ? Scale / Depth : 0.0;
 }
 
 bool GetPlayerView(const UWorld* const World, FMinimalViewInfo& OutView)

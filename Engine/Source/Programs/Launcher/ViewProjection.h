@@ -3,6 +3,7 @@
 
 #include "Camera/CameraTypes.h"
 #include "CoreMinimal.h"
+#include "SceneFrame.h"
 
 class UWorld;
 
@@ -18,7 +19,8 @@ public:
 
 	FViewProjection(const FMinimalViewInfo& InView, FIntPoint InViewSize);
 
-	// The pixel a world point lands on; false when a perspective view cannot see it (behind the near plane).
+	// The pixel a world point lands on; false when a perspective view cannot see it (behind the near plane) or it
+	// lands too far out to be drawn (see IsDrawablePixel), or nowhere (a view at no finite place).
 	bool Project(const FVector& WorldPoint, FVector2D& OutPixel) const;
 	// How many pixels one world unit across the view covers at the point's depth (0 where nothing shows).
 	double GetPixelsPerUnit(const FVector& WorldPoint) const;

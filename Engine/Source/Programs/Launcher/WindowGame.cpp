@@ -21,8 +21,12 @@ FWindowGame::FWindowGame(FHeadlessGame& InGame) : Game(InGame) {}
 
 FWindowGame::~FWindowGame()
 {
-	// Textures belong to the renderer, the renderer to the window.
+	// Textures belong to their renderers, the window's renderer to the window.
 	Rasterizer.Reset();
+	if (Screen)
+	{
+		SDL_DestroyTexture(Screen);
+	}
 	if (Renderer)
 	{
 		SDL_DestroyRenderer(Renderer);
@@ -66,7 +70,34 @@ bool FWindowGame::Open(const FWindowGameOptions& InOptions, FString& OutError)
 		OutError = FString::Printf(TEXT("cannot open a window: %s"), UTF8_TO_TCHAR(SDL_GetError()));
 		return false;
 	}
-	Rasterizer = MakeUnique<FSceneRasterizer>(Renderer);
+	return FitCanvas(OutError);
+}
+
+bool FWindowGame::FitCanvas(FString& OutError)
+{
+	int Width = 0;
+	int Height = 0;
+	SDL_GetRendererOutputSize(Renderer, &Width, &Height);
+	const FIntPoint Size(FMath::Max(Width, 1), FMath::Max(Height, 1));
+	if (Rasterizer && Canvas.GetSize() == Size)
+	{
+		return true;
+	}
+	// The rasteriser's textures belong to the canvas's renderer: they go first.
+	Rasterizer.Reset();
+	if (Screen)
+	{
+		SDL_DestroyTexture(Screen);
+	}
+	Screen = SDL_CreateTexture(Renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, Size.X, Size.Y);
+	if (!Screen || !Canvas.Create(Size, OutError))
+	{
+		OutError =
+			Screen ? OutError : FString::Printf(TEXT("cannot draw in the window: %s"), UTF8_TO_TCHAR(SDL_GetError()));
+		return false;
+	}
+	SDL_SetTextureBlendMode(Screen, SDL_BLENDMODE_NONE);
+	Rasterizer = MakeUnique<FSceneRasterizer>(Canvas);
 	return Rasterizer->LoadFont(Options.FontPath, OutError);
 }
 
@@ -158,16 +189,23 @@ bool FWindowGame::PumpEvents()
 
 void FWindowGame::DrawFrame()
 {
-	int Width = 0;
-	int Height = 0;
-	SDL_GetRendererOutputSize(Renderer, &Width, &Height);
+	// The font opened when the window did; a canvas that cannot be made leaves the window as it was.
+	FString Error;
+	if (!FitCanvas(Error))
+	{
+		return;
+	}
 	const UWorld* const World = Game.GetWorld();
-	GatherScene(World, FIntPoint(Width, Height), Frame);
+	GatherScene(World, Canvas.GetSize(), Frame);
 	if (World->IsPaused())
 	{
 		AddStatusLine(TEXT("Paused - press Escape to quit"), StatusColor, Frame);
 	}
 	Rasterizer->Draw(Frame);
+	SDL_RenderFlush(Canvas.GetRenderer());
+	const SDL_Surface* const Surface = Canvas.GetSurface();
+	SDL_UpdateTexture(Screen, nullptr, Surface->pixels, Surface->pitch);
+	SDL_RenderCopy(Renderer, Screen, nullptr, nullptr);
 }
 
 bool FWindowGame::IsLimitReached() const

@@ -5,11 +5,13 @@
 
 #include "CoreMinimal.h"
 #include "HeadlessGame.h"
+#include "OffscreenCanvas.h"
 #include "SceneFrame.h"
 #include "Templates/UniquePtr.h"
 
 class FSceneRasterizer;
 struct SDL_Renderer;
+struct SDL_Texture;
 struct SDL_Window;
 
 struct FWindowGameOptions
@@ -56,6 +58,9 @@ public:
 private:
 	// Sends the keyboard's events to player 0; false once the player asked to quit.
 	bool PumpEvents();
+	// Makes the canvas frames are drawn on as big as the window's inside, when it is not; false with a message.
+	bool FitCanvas(FString& OutError);
+	// Draws what the player sees on the canvas and copies it to the window.
 	void DrawFrame();
 	bool IsLimitReached() const;
 	bool WriteScreenshot(FString& OutError);
@@ -65,6 +70,9 @@ private:
 	FWindowGameOptions Options;
 	SDL_Window* Window = nullptr;
 	SDL_Renderer* Renderer = nullptr;
+	// Frames are drawn in memory, as screenshots are, and the window shows them through this texture.
+	SDL_Texture* Screen = nullptr;
+	FOffscreenCanvas Canvas;
 	TUniquePtr<FSceneRasterizer> Rasterizer;
 	FSceneFrame Frame;
 	bool bVideoStarted = false;
