@@ -22,14 +22,11 @@ bool IsVirtualDisplayAvailable();
 // Runs korvane with the arguments, its working folder the project folder.
 FLauncherRun RunKorvane(const std::vector<std::string>& Arguments, EDisplay Display,
 						const std::string& ProjectDir = KORVANE_REPOSITORY);
-<<<<<<< HEAD
 // Runs another program the same way (a script that drives korvane).
 FLauncherRun RunWithDisplay(const std::string& Program, const std::vector<std::string>& Arguments, EDisplay Display,
 							const std::string& ProjectDir = KORVANE_REPOSITORY);
-=======
 
 // A copy of the repository's project (its descriptor and Content/) in a fresh temporary folder, with one more
 // level, Content/Maps/<Name>.json, holding the text: a level of a test's own that plays the game's real assets.
 // Returns the folder.
 std::string MakeProjectWithLevel(const std::string& Name, const std::string& LevelText);
->>>>>>> render
