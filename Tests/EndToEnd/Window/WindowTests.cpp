@@ -306,166 +306,165 @@ TEST(WindowArena, RealKeysMoveTheShipFireTurnTheCheatOnAndEscapeQuits)
 	const FPixelCount Bullets =
 		CountPixels(Image, FPixelRect{ShipColumn - 12, 0, ShipColumn + 13, (int32)Ship.Centre.Y}, IsPlayerBulletColour);
 	EXPECT_GE(Bullets.Count, 4) << "no player bullets above the ship";
+}
 
-	TEST(WindowGlow, ThePlayersBulletsGlowGreenAboveTheShip)
-	{
-		// The Arena without its enemies: nothing but the ship's shots above it.
-		const std::string Project = MakeProjectWithLevel("ShipOnly", R"({ "Kind": "Level",
+TEST(WindowGlow, ThePlayersBulletsGlowGreenAboveTheShip)
+{
+	// The Arena without its enemies: nothing but the ship's shots above it.
+	const std::string Project = MakeProjectWithLevel("ShipOnly", R"({ "Kind": "Level",
 		"GameMode": "/Game/Blueprints/BP_GameMode", "Actors": [
 		{ "Class": "/Script/Korvane.STGGameDirector", "Name": "GameDirector" },
 		{ "Class": "/Script/Korvane.STGFixedCamera", "Name": "FixedCamera", "Location": [0, 0, 1500] },
 		{ "Class": "/Script/Engine.PlayerStart", "Name": "PlayerStart", "Location": [-600, 0, 0] } ] })");
-		const std::string Script = Project + "/Fire.txt";
-		std::ofstream(Script) << "0 press SpaceBar\n";
-		constexpr int32 Size = 960;
-		const auto TakeShot = [&](const EDisplay Display, const std::vector<std::string>& ExtraArguments)
-		{
-			const std::string Shot = Project + "/Glow.png";
-			std::vector<std::string> Arguments = {"/Game/Maps/ShipOnly",
-												  Display == EDisplay::None ? "--headless" : "--window",
-												  "--fps",
-												  "60",
-												  "--seconds",
-												  "1.7",
-												  "--size",
-												  "960x960",
-												  "--screenshot",
-												  Shot};
-			Arguments.insert(Arguments.end(), ExtraArguments.begin(), ExtraArguments.end());
-			const FLauncherRun Run = RunKorvane(Arguments, Display, Project);
-			EXPECT_EQ(Run.ExitStatus, 4) << Run.Err;
-			FScreenshotImage Image;
-			std::string Error;
-			EXPECT_TRUE(Image.Load(Shot, Error)) << Error << "\n" << Run.Err;
-			return Image;
-		};
-
-		// The ship stands still: where it is without firing, it is while firing.
-		const FScreenshotImage Idle = TakeShot(EDisplay::None, {});
-		ASSERT_EQ(Idle.Width, Size);
-		int32 Left = 0;
-		int32 Right = 0;
-		ASSERT_TRUE(FindBoundsSides(Idle, Left, Right));
-		const FPixelCount Ship = CountPixels(Idle, FPixelRect{Left + 4, Size / 2, Right - 3, Size}, IsWhite);
-		ASSERT_GT(Ship.Count, 0) << "no ship";
-		// The play area above the ship, below the column of on-screen messages.
-		const FPixelRect AboveShip{Left + 4, Size / 8, Right - 3, (int32)Ship.Centre.Y - 10};
-		EXPECT_EQ(CountPixels(Idle, AboveShip, IsPlayerBulletGreen).Count, 0);
-
-		for (const EDisplay Display : {EDisplay::None, EDisplay::Virtual})
-		{
-			SCOPED_TRACE(Display == EDisplay::None ? "headless" : "in a window");
-			if (Display == EDisplay::Virtual && !IsVirtualDisplayAvailable())
-			{
-				continue;
-			}
-			const FScreenshotImage Firing = TakeShot(Display, {"--input", Script});
-			ASSERT_EQ(Firing.Width, Size);
-			EXPECT_GE(CountPixels(Firing, AboveShip, IsPlayerBulletGreen).Count, 80);
-		}
-		std::filesystem::remove_all(std::filesystem::path(Project).parent_path());
-	}
-
-	TEST(WindowDrawing, ShapesAtNoPlaceThePictureCanHoldAreLeftOutAndTheRestIsDrawn)
+	const std::string Script = Project + "/Fire.txt";
+	std::ofstream(Script) << "0 press SpaceBar\n";
+	constexpr int32 Size = 960;
+	const auto TakeShot = [&](const EDisplay Display, const std::vector<std::string>& ExtraArguments)
 	{
-		const struct
-		{
-			const char* Name;
-			std::string Level;
-		} Cases[] = {
-			{"a camera without a field of view", MakeArenaLevel("", "", R"("FieldOfView": 0)")},
-			{"a huge play area",
-			 MakeArenaLevel(R"("PlayAreaMin": [-1e30, -1e30], "PlayAreaMax": [1e30, 1e30])", "", "")},
-			{"a huge play area the camera does not fit",
-			 MakeArenaLevel(R"("PlayAreaMin": [-1e12, -1e12], "PlayAreaMax": [1e12, 1e12])", "",
-							R"("bAutoFitPlayArea": false)")},
-			{"a huge spawn width", MakeArenaLevel("", R"("SpawnAreaHalfWidth": 1e30)", "")},
-		};
-		for (const auto& Case : Cases)
-		{
-			SCOPED_TRACE(Case.Name);
-			const std::string Project = MakeProjectWithLevel("Odd", Case.Level);
-			const std::string Shot = Project + "/Odd.png";
-			const FLauncherRun Run =
-				RunKorvane({"/Game/Maps/Odd", "--headless", "--fps", "60", "--seconds", "3", "--size",
-							std::to_string(ShotSize) + "x" + std::to_string(ShotSize), "--screenshot", Shot},
-						   EDisplay::None, Project);
-			EXPECT_EQ(Run.ExitStatus, 4) << Run.Err;
-			FScreenshotImage Image;
-			std::string Error;
-			ASSERT_TRUE(Image.Load(Shot, Error)) << Error << "\n" << Run.Err;
-			EXPECT_GT(MatchText(Image, "Score: 0", FVector2D(40, 24), 36), 0.95);
-			std::filesystem::remove_all(std::filesystem::path(Project).parent_path());
-		}
-	}
-
-	TEST(WindowGameEnd, AScreenshotWithoutALimitIsTakenAtTheGamesEnd)
-	{
-		if (!IsVirtualDisplayAvailable())
-		{
-			GTEST_SKIP() << "xvfb-run is not installed (make deps installs it)";
-		}
-		const std::string Shot = MakeTemporaryPath("End.png");
-		const FLauncherRun Run = RunKorvane(
-			{"Content/Maps/DirectorOnly.json", "--window", "--fps", "10", "--size", "640x360", "--screenshot", Shot},
-			EDisplay::Virtual, KORVANE_TEST_PROJECT);
-		EXPECT_EQ(Run.ExitStatus, 0) << Run.Err;
-		EXPECT_NE(Run.Out.find("Outcome: Victory"), std::string::npos) << Run.Out;
+		const std::string Shot = Project + "/Glow.png";
+		std::vector<std::string> Arguments = {"/Game/Maps/ShipOnly",
+											  Display == EDisplay::None ? "--headless" : "--window",
+											  "--fps",
+											  "60",
+											  "--seconds",
+											  "1.7",
+											  "--size",
+											  "960x960",
+											  "--screenshot",
+											  Shot};
+		Arguments.insert(Arguments.end(), ExtraArguments.begin(), ExtraArguments.end());
+		const FLauncherRun Run = RunKorvane(Arguments, Display, Project);
+		EXPECT_EQ(Run.ExitStatus, 4) << Run.Err;
 		FScreenshotImage Image;
 		std::string Error;
-		ASSERT_TRUE(Image.Load(Shot, Error)) << Error;
-		std::filesystem::remove_all(std::filesystem::path(Shot).parent_path());
-		// The victory message in green in the message column, and the pause's hint at the bottom.
-		EXPECT_GT(CountPixels(Image, FPixelRect{0, 0, 640, 180}, IsBoundsGreen).Count, 20);
-		EXPECT_GT(CountPixels(Image, FPixelRect{0, 300, 640, 360}, [](FColor C) { return !IsBackground(C); }).Count,
-				  20);
-	}
+		EXPECT_TRUE(Image.Load(Shot, Error)) << Error << "\n" << Run.Err;
+		return Image;
+	};
 
-	TEST(WindowErrors, EachFailureIsOneClearMessageAndExitStatusTwo)
+	// The ship stands still: where it is without firing, it is while firing.
+	const FScreenshotImage Idle = TakeShot(EDisplay::None, {});
+	ASSERT_EQ(Idle.Width, Size);
+	int32 Left = 0;
+	int32 Right = 0;
+	ASSERT_TRUE(FindBoundsSides(Idle, Left, Right));
+	const FPixelCount Ship = CountPixels(Idle, FPixelRect{Left + 4, Size / 2, Right - 3, Size}, IsWhite);
+	ASSERT_GT(Ship.Count, 0) << "no ship";
+	// The play area above the ship, below the column of on-screen messages.
+	const FPixelRect AboveShip{Left + 4, Size / 8, Right - 3, (int32)Ship.Centre.Y - 10};
+	EXPECT_EQ(CountPixels(Idle, AboveShip, IsPlayerBulletGreen).Count, 0);
+
+	for (const EDisplay Display : {EDisplay::None, EDisplay::Virtual})
 	{
-		const std::string Shot = MakeTemporaryPath("Shot.png");
-		const struct
+		SCOPED_TRACE(Display == EDisplay::None ? "headless" : "in a window");
+		if (Display == EDisplay::Virtual && !IsVirtualDisplayAvailable())
 		{
-			const char* Name;
-			std::vector<std::string> Arguments;
-			EDisplay Display;
-			const char* ProjectDir;
-			std::string Message;
-		} Cases[] = {
-			{"no display", {"--window"}, EDisplay::None, KORVANE_REPOSITORY, "cannot open a window: no display"},
-			{"a missing font, headless",
-			 {"--headless", "--frames", "1", "--screenshot", Shot, "--font", "/nonexistent/Font.ttf"},
-			 EDisplay::None,
-			 KORVANE_REPOSITORY,
-			 "cannot open the font '/nonexistent/Font.ttf'"},
-			{"a missing font in a window",
-			 {"--window", "--frames", "1", "--font", "/nonexistent/Font.ttf"},
-			 EDisplay::Virtual,
-			 KORVANE_REPOSITORY,
-			 "cannot open the font '/nonexistent/Font.ttf'"},
-			{"a level that fails to load",
-			 {"/Game/Maps/Broken", "--window"},
-			 EDisplay::Virtual,
-			 KORVANE_TEST_PROJECT,
-			 "Content/Maps/Broken.json:5:37: actor 'Director' (#0), property 'GameDuration'"},
-			{"a screenshot that cannot be written",
-			 {"--headless", "--frames", "1", "--screenshot", "/nonexistent/folder/shot.png"},
-			 EDisplay::None,
-			 KORVANE_REPOSITORY,
-			 "/nonexistent/folder/shot.png: cannot be written"},
-		};
-		for (const auto& Case : Cases)
-		{
-			SCOPED_TRACE(Case.Name);
-			if (Case.Display == EDisplay::Virtual && !IsVirtualDisplayAvailable())
-			{
-				continue;
-			}
-			const FLauncherRun Run = RunKorvane(Case.Arguments, Case.Display, Case.ProjectDir);
-			EXPECT_EQ(Run.ExitStatus, 2) << Run.Out;
-			EXPECT_EQ(Run.Err.find("korvane: error: "), 0u) << Run.Err;
-			EXPECT_NE(Run.Err.find(Case.Message), std::string::npos) << Run.Err;
-			EXPECT_EQ(std::count(Run.Err.begin(), Run.Err.end(), '\n'), 1) << "one message: " << Run.Err;
+			continue;
 		}
-		std::filesystem::remove_all(std::filesystem::path(Shot).parent_path());
+		const FScreenshotImage Firing = TakeShot(Display, {"--input", Script});
+		ASSERT_EQ(Firing.Width, Size);
+		EXPECT_GE(CountPixels(Firing, AboveShip, IsPlayerBulletGreen).Count, 80);
 	}
+	std::filesystem::remove_all(std::filesystem::path(Project).parent_path());
+}
+
+TEST(WindowDrawing, ShapesAtNoPlaceThePictureCanHoldAreLeftOutAndTheRestIsDrawn)
+{
+	const struct
+	{
+		const char* Name;
+		std::string Level;
+	} Cases[] = {
+		{"a camera without a field of view", MakeArenaLevel("", "", R"("FieldOfView": 0)")},
+		{"a huge play area", MakeArenaLevel(R"("PlayAreaMin": [-1e30, -1e30], "PlayAreaMax": [1e30, 1e30])", "", "")},
+		{"a huge play area the camera does not fit",
+		 MakeArenaLevel(R"("PlayAreaMin": [-1e12, -1e12], "PlayAreaMax": [1e12, 1e12])", "",
+						R"("bAutoFitPlayArea": false)")},
+		{"a huge spawn width", MakeArenaLevel("", R"("SpawnAreaHalfWidth": 1e30)", "")},
+	};
+	for (const auto& Case : Cases)
+	{
+		SCOPED_TRACE(Case.Name);
+		const std::string Project = MakeProjectWithLevel("Odd", Case.Level);
+		const std::string Shot = Project + "/Odd.png";
+		const FLauncherRun Run =
+			RunKorvane({"/Game/Maps/Odd", "--headless", "--fps", "60", "--seconds", "3", "--size",
+						std::to_string(ShotSize) + "x" + std::to_string(ShotSize), "--screenshot", Shot},
+					   EDisplay::None, Project);
+		EXPECT_EQ(Run.ExitStatus, 4) << Run.Err;
+		FScreenshotImage Image;
+		std::string Error;
+		ASSERT_TRUE(Image.Load(Shot, Error)) << Error << "\n" << Run.Err;
+		EXPECT_GT(MatchText(Image, "Score: 0", FVector2D(40, 24), 36), 0.95);
+		std::filesystem::remove_all(std::filesystem::path(Project).parent_path());
+	}
+}
+
+TEST(WindowGameEnd, AScreenshotWithoutALimitIsTakenAtTheGamesEnd)
+{
+	if (!IsVirtualDisplayAvailable())
+	{
+		GTEST_SKIP() << "xvfb-run is not installed (make deps installs it)";
+	}
+	const std::string Shot = MakeTemporaryPath("End.png");
+	const FLauncherRun Run = RunKorvane(
+		{"Content/Maps/DirectorOnly.json", "--window", "--fps", "10", "--size", "640x360", "--screenshot", Shot},
+		EDisplay::Virtual, KORVANE_TEST_PROJECT);
+	EXPECT_EQ(Run.ExitStatus, 0) << Run.Err;
+	EXPECT_NE(Run.Out.find("Outcome: Victory"), std::string::npos) << Run.Out;
+	FScreenshotImage Image;
+	std::string Error;
+	ASSERT_TRUE(Image.Load(Shot, Error)) << Error;
+	std::filesystem::remove_all(std::filesystem::path(Shot).parent_path());
+	// The victory message in green in the message column, and the pause's hint at the bottom.
+	EXPECT_GT(CountPixels(Image, FPixelRect{0, 0, 640, 180}, IsBoundsGreen).Count, 20);
+	EXPECT_GT(CountPixels(Image, FPixelRect{0, 300, 640, 360}, [](FColor C) { return !IsBackground(C); }).Count, 20);
+}
+
+TEST(WindowErrors, EachFailureIsOneClearMessageAndExitStatusTwo)
+{
+	const std::string Shot = MakeTemporaryPath("Shot.png");
+	const struct
+	{
+		const char* Name;
+		std::vector<std::string> Arguments;
+		EDisplay Display;
+		const char* ProjectDir;
+		std::string Message;
+	} Cases[] = {
+		{"no display", {"--window"}, EDisplay::None, KORVANE_REPOSITORY, "cannot open a window: no display"},
+		{"a missing font, headless",
+		 {"--headless", "--frames", "1", "--screenshot", Shot, "--font", "/nonexistent/Font.ttf"},
+		 EDisplay::None,
+		 KORVANE_REPOSITORY,
+		 "cannot open the font '/nonexistent/Font.ttf'"},
+		{"a missing font in a window",
+		 {"--window", "--frames", "1", "--font", "/nonexistent/Font.ttf"},
+		 EDisplay::Virtual,
+		 KORVANE_REPOSITORY,
+		 "cannot open the font '/nonexistent/Font.ttf'"},
+		{"a level that fails to load",
+		 {"/Game/Maps/Broken", "--window"},
+		 EDisplay::Virtual,
+		 KORVANE_TEST_PROJECT,
+		 "Content/Maps/Broken.json:5:37: actor 'Director' (#0), property 'GameDuration'"},
+		{"a screenshot that cannot be written",
+		 {"--headless", "--frames", "1", "--screenshot", "/nonexistent/folder/shot.png"},
+		 EDisplay::None,
+		 KORVANE_REPOSITORY,
+		 "/nonexistent/folder/shot.png: cannot be written"},
+	};
+	for (const auto& Case : Cases)
+	{
+		SCOPED_TRACE(Case.Name);
+		if (Case.Display == EDisplay::Virtual && !IsVirtualDisplayAvailable())
+		{
+			continue;
+		}
+		const FLauncherRun Run = RunKorvane(Case.Arguments, Case.Display, Case.ProjectDir);
+		EXPECT_EQ(Run.ExitStatus, 2) << Run.Out;
+		EXPECT_EQ(Run.Err.find("korvane: error: "), 0u) << Run.Err;
+		EXPECT_NE(Run.Err.find(Case.Message), std::string::npos) << Run.Err;
+		EXPECT_EQ(std::count(Run.Err.begin(), Run.Err.end(), '\n'), 1) << "one message: " << Run.Err;
+	}
+	std::filesystem::remove_all(std::filesystem::path(Shot).parent_path());
+}
