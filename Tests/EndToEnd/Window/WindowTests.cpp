@@ -230,12 +230,6 @@ TEST(WindowArena, HeldFireShowsThePlayersBulletsAboveTheShip)
 
 namespace
 {
-// The ship's bullets: a light green, told from the bounds' pure green and the fodder enemies' by their red.
-bool IsPlayerBulletColour(const FColor Color)
-{
-	return Color.G > 190 && Color.R > 80 && Color.R < 170 && Color.B > 100 && Color.B < 200;
-}
-
 // Where the player's start places the ship in the Arena, along world X (up the screen).
 constexpr double ArenaPlayerStartX = -600.0;
 
@@ -303,8 +297,8 @@ TEST(WindowArena, RealKeysMoveTheShipFireTurnTheCheatOnAndEscapeQuits)
 	ASSERT_GT(Ship.Count, 0) << "no ship in the play area";
 	// Straight above the ship, up to the top of the play area: the ship always has a bullet in flight there.
 	const int32 ShipColumn = (int32)std::lround(Ship.Centre.X);
-	const FPixelCount Bullets =
-		CountPixels(Image, FPixelRect{ShipColumn - 12, 0, ShipColumn + 13, (int32)Ship.Centre.Y}, IsPlayerBulletColour);
+	const FPixelCount Bullets = CountPixels(
+		Image, FPixelRect{ShipColumn - 12, PlayArea.Top, ShipColumn + 13, (int32)Ship.Centre.Y}, IsPlayerBulletGreen);
 	EXPECT_GE(Bullets.Count, 4) << "no player bullets above the ship";
 }
 
