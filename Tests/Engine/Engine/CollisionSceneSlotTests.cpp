@@ -42,6 +42,9 @@ TEST_F(FCollisionSceneSlots, ComponentsInReusedSlotsOverlapWhatTheyTouchAndTheSc
 		ASSERT_FALSE(Touching.Contains(Mover)) << "round " << Round;
 		Mover->SetActorLocation(FVector(115.0, 0.0, 0.0));
 		Touching.Add(Mover);
+		// The wall shifts a little: its own update must find every ball it touches in the scene, whatever slot
+		// each took.
+		Wall->SetActorLocation(FVector(Round % 2 == 0 ? 100.5 : 100.0, 0.0, 0.0));
 
 		TArray<AActor*> Overlapping;
 		Wall->Box->GetOverlappingActors(Overlapping);
