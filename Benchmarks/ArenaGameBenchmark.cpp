@@ -20,8 +20,8 @@
 
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <fcntl.h>
-#include <memory>
 #include <unistd.h>
 
 namespace
@@ -65,7 +65,16 @@ struct FTimedFrame
 	// Game time at the end of the frame.
 	double GameTime = 0.0;
 	double Seconds = 0.0;
+	// The processor time the frame took: on a machine shared with other work, what the wall time is not.
+	double CpuSeconds = 0.0;
 };
+
+double GetThreadCpuSeconds()
+{
+	timespec Now;
+	clock_gettime(CLOCK_THREAD_CPUTIME_ID, &Now);
+	return (double)Now.tv_sec + 1.e-9 * (double)Now.tv_nsec;
+}
 
 // The one game of the process, begun on first use and played on by whichever benchmark needs more of it.
 class FArenaPlay
@@ -89,10 +98,11 @@ public:
 	double PlayFrame()
 	{
 		const FSilencedStdout Silence;
+		const double CpuStart = GetThreadCpuSeconds();
 		const auto Start = std::chrono::steady_clock::now();
 		Game.TickFrame(FrameTime);
 		const double Seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - Start).count();
-		Frames.Add(FTimedFrame{GetGameTime(), Seconds});
+		Frames.Add(FTimedFrame{GetGameTime(), Seconds, GetThreadCpuSeconds() - CpuStart});
 		return Seconds;
 	}
 
@@ -188,22 +198,29 @@ void BM_ArenaGame(benchmark::State& State)
 	}
 
 	double Total = 0.0;
+	double CpuTotal = 0.0;
 	double EndgameTotal = 0.0;
+	double EndgameCpuTotal = 0.0;
 	double EndgameWorst = 0.0;
 	int32 EndgameCount = 0;
 	for (const FTimedFrame& Frame : Play.GetFrames())
 	{
 		Total += Frame.Seconds;
+		CpuTotal += Frame.CpuSeconds;
 		if (Frame.GameTime > EndgameStart && Frame.GameTime <= EndgameEnd + 0.5 * FrameTime)
 		{
 			EndgameTotal += Frame.Seconds;
+			EndgameCpuTotal += Frame.CpuSeconds;
 			EndgameWorst = FMath::Max(EndgameWorst, Frame.Seconds);
 			++EndgameCount;
 		}
 	}
-	State.counters["game_s"] = Play.GetGameTime();
-	State.counters["realtime_x"] = Total > 0.0 ? Play.GetGameTime() / Total : 0.0;
+	const double GameSeconds = Play.GetGameTime();
+	State.counters["game_s"] = GameSeconds;
+	State.counters["realtime_x"] = Total > 0.0 ? GameSeconds / Total : 0.0;
+	State.counters["realtime_x_cpu"] = CpuTotal > 0.0 ? GameSeconds / CpuTotal : 0.0;
 	State.counters["endgame_mean_ms"] = EndgameCount > 0 ? 1000.0 * EndgameTotal / EndgameCount : 0.0;
+	State.counters["endgame_mean_cpu_ms"] = EndgameCount > 0 ? 1000.0 * EndgameCpuTotal / EndgameCount : 0.0;
 	State.counters["endgame_worst_ms"] = 1000.0 * EndgameWorst;
 }
 } // namespace
