@@ -6,7 +6,8 @@ namespace
 constexpr double MaxCellCoordinate = 1 << 30;
 } // namespace
 
-FPhysScene::FPhysScene(const double InCellSize) : CellSize(InCellSize > 0.0 ? InCellSize : DefaultCellSize)
+FPhysScene::FPhysScene(const double InCellSize)
+	: CellSize(InCellSize > 0.0 ? InCellSize : DefaultCellSize), InvCellSize(1.0 / CellSize)
 {
 	Grid.SetNum(4 * GridHalfCells * GridHalfCells);
 }
@@ -16,10 +17,11 @@ FPhysScene::~FPhysScene() = default;
 FPhysScene::FCellRange FPhysScene::GetCellRange(const FVector2D& Min, const FVector2D& Max) const
 {
 	FCellRange Range;
-	const double MinX = FMath::FloorToDouble(Min.X / CellSize);
-	const double MinY = FMath::FloorToDouble(Min.Y / CellSize);
-	const double MaxX = FMath::FloorToDouble(Max.X / CellSize);
-	const double MaxY = FMath::FloorToDouble(Max.Y / CellSize);
+	// Every range comes from here, so which cell a point on a border falls in only has to be the same each time.
+	const double MinX = FMath::FloorToDouble(Min.X * InvCellSize);
+	const double MinY = FMath::FloorToDouble(Min.Y * InvCellSize);
+	const double MaxX = FMath::FloorToDouble(Max.X * InvCellSize);
+	const double MaxY = FMath::FloorToDouble(Max.Y * InvCellSize);
 	// Comparisons with NaN fail, so bounds that are not finite end here too.
 	if (!(MinX >= -MaxCellCoordinate && MinY >= -MaxCellCoordinate && MaxX <= MaxCellCoordinate &&
 		  MaxY <= MaxCellCoordinate && MinX <= MaxX && MinY <= MaxY) ||
@@ -50,7 +52,7 @@ TArray<int32>& FPhysScene::FindOrAddCell(const int32 X, const int32 Y)
 	return IsInGrid(X, Y) ? Grid[GridIndex(X, Y)] : OuterCells.FindOrAdd(CellKey(X, Y));
 }
 
-void FPhysScene::LinkEntry(const int32 EntryIndex)
+void FPhysScene::LinkEntry(const int32 EntryIndex, const FCellRange* const Except)
 {
 	const FCellRange& Range = CellRanges[EntryIndex];
 	if (Range.bOversized)
@@ -62,12 +64,15 @@ void FPhysScene::LinkEntry(const int32 EntryIndex)
 	{
 		for (int32 Y = Range.MinY; Y <= Range.MaxY; ++Y)
 		{
-			FindOrAddCell(X, Y).Add(EntryIndex);
+			if (!Except || !Except->Contains(X, Y))
+			{
+				FindOrAddCell(X, Y).Add(EntryIndex);
+			}
 		}
 	}
 }
 
-void FPhysScene::UnlinkEntry(const int32 EntryIndex)
+void FPhysScene::UnlinkEntry(const int32 EntryIndex, const FCellRange* const Except)
 {
 	const FCellRange& Range = CellRanges[EntryIndex];
 	if (Range.bOversized)
@@ -79,6 +84,10 @@ void FPhysScene::UnlinkEntry(const int32 EntryIndex)
 	{
 		for (int32 Y = Range.MinY; Y <= Range.MaxY; ++Y)
 		{
+			if (Except && Except->Contains(X, Y))
+			{
+				continue;
+			}
 			TArray<int32>* const Cell = FindCell(X, Y);
 			if (!Cell)
 			{
@@ -105,16 +114,14 @@ int32 FPhysScene::AddComponent(UPrimitiveComponent* Component, const FVector2D& 
 	else
 	{
 		EntryIndex = Components.Add(nullptr);
-		Bounds.AddUninitialized();
+		QueryEntries.AddDefaulted();
 		CellRanges.AddDefaulted();
 		JoinOrders.Add(0);
-		QueryStamps.Add(0);
 	}
 	Components[EntryIndex] = Component;
-	Bounds[EntryIndex] = FBounds{BoundsMin.X, BoundsMin.Y, BoundsMax.X, BoundsMax.Y};
+	QueryEntries[EntryIndex] = FQueryEntry{FBounds{BoundsMin.X, BoundsMin.Y, BoundsMax.X, BoundsMax.Y}, 0};
 	CellRanges[EntryIndex] = GetCellRange(BoundsMin, BoundsMax);
 	JoinOrders[EntryIndex] = NextJoinOrder++;
-	QueryStamps[EntryIndex] = 0;
 	++NumComponents;
 	LinkEntry(EntryIndex);
 	return EntryIndex;
@@ -122,15 +129,18 @@ int32 FPhysScene::AddComponent(UPrimitiveComponent* Component, const FVector2D& 
 
 void FPhysScene::UpdateComponent(const int32 EntryIndex, const FVector2D& BoundsMin, const FVector2D& BoundsMax)
 {
-	Bounds[EntryIndex] = FBounds{BoundsMin.X, BoundsMin.Y, BoundsMax.X, BoundsMax.Y};
+	QueryEntries[EntryIndex].Bounds = FBounds{BoundsMin.X, BoundsMin.Y, BoundsMax.X, BoundsMax.Y};
 	// Most moves stay within the cells they started in (or aside, when too large): only the bounds change.
+	// Most of the others step into a neighbouring cell: only the cells left and entered change.
 	const FCellRange Range = GetCellRange(BoundsMin, BoundsMax);
-	if (!(Range == CellRanges[EntryIndex]))
+	const FCellRange Previous = CellRanges[EntryIndex];
+	if (Range == Previous)
 	{
-		UnlinkEntry(EntryIndex);
-		CellRanges[EntryIndex] = Range;
-		LinkEntry(EntryIndex);
+		return;
 	}
+	UnlinkEntry(EntryIndex, &Range);
+	CellRanges[EntryIndex] = Range;
+	LinkEntry(EntryIndex, &Previous);
 }
 
 void FPhysScene::RemoveComponent(const int32 EntryIndex)
@@ -146,13 +156,14 @@ void FPhysScene::RemoveComponent(const int32 EntryIndex)
 void FPhysScene::VisitEntry(const int32 EntryIndex, const FBounds& Box,
 							TArray<UPrimitiveComponent*>& OutComponents) const
 {
-	if (QueryStamps[EntryIndex] == CurrentQueryStamp)
+	FQueryEntry& QueryEntry = QueryEntries[EntryIndex];
+	if (QueryEntry.QueryStamp == CurrentQueryStamp)
 	{
 		return;
 	}
-	QueryStamps[EntryIndex] = CurrentQueryStamp;
+	QueryEntry.QueryStamp = CurrentQueryStamp;
 	// A cell is coarse: only bounds that really meet the box count.
-	const FBounds& Entry = Bounds[EntryIndex];
+	const FBounds& Entry = QueryEntry.Bounds;
 	if (Entry.MinX <= Box.MaxX && Entry.MaxX >= Box.MinX && Entry.MinY <= Box.MaxY && Entry.MaxY >= Box.MinY)
 	{
 		OutComponents.Add(Components[EntryIndex]);
@@ -173,9 +184,9 @@ void FPhysScene::QueryBox(const FVector2D& Min, const FVector2D& Max, TArray<UPr
 	if (++CurrentQueryStamp == 0)
 	{
 		// The stamp wrapped around: forget the old ones so none is taken for the current query.
-		for (uint32& Stamp : QueryStamps)
+		for (FQueryEntry& QueryEntry : QueryEntries)
 		{
-			Stamp = 0;
+			QueryEntry.QueryStamp = 0;
 		}
 		CurrentQueryStamp = 1;
 	}

@@ -51,6 +51,13 @@ private:
 		double MaxX;
 		double MaxY;
 	};
+	// What a query reads of an entry, together: its bounds and the last query that found it (so that a query
+	// reports it once).
+	struct FQueryEntry
+	{
+		FBounds Bounds;
+		uint32 QueryStamp = 0;
+	};
 	// The cells an entry is in (inclusive), or none when it is kept aside.
 	struct FCellRange
 	{
@@ -65,6 +72,10 @@ private:
 			return MinX == Other.MinX && MinY == Other.MinY && MaxX == Other.MaxX && MaxY == Other.MaxY &&
 				   bOversized == Other.bOversized;
 		}
+		bool Contains(const int32 X, const int32 Y) const
+		{
+			return !bOversized && X >= MinX && X <= MaxX && Y >= MinY && Y <= MaxY;
+		}
 	};
 
 	// The cell range of a box; oversized when the box is too large (or not finite) for cells.
@@ -73,8 +84,9 @@ private:
 	TArray<int32>* FindCell(int32 X, int32 Y);
 	const TArray<int32>* FindCell(int32 X, int32 Y) const;
 	TArray<int32>& FindOrAddCell(int32 X, int32 Y);
-	void LinkEntry(int32 EntryIndex);
-	void UnlinkEntry(int32 EntryIndex);
+	// Adds the entry to the cells of its range that are not in Except (or to all), or removes it likewise.
+	void LinkEntry(int32 EntryIndex, const FCellRange* Except = nullptr);
+	void UnlinkEntry(int32 EntryIndex, const FCellRange* Except = nullptr);
 	void VisitCell(const TArray<int32>& Cell, const FBounds& Box, TArray<UPrimitiveComponent*>& OutComponents) const;
 	void VisitEntry(int32 EntryIndex, const FBounds& Box, TArray<UPrimitiveComponent*>& OutComponents) const;
 	static bool IsInGrid(const int32 X, const int32 Y)
@@ -88,13 +100,12 @@ private:
 	static uint64 CellKey(int32 X, int32 Y) { return ((uint64)(uint32)X << 32) | (uint64)(uint32)Y; }
 
 	double CellSize;
+	double InvCellSize;
 	// The entries, slot by slot (a free slot has no component).
 	TArray<UPrimitiveComponent*> Components;
-	TArray<FBounds> Bounds;
+	mutable TArray<FQueryEntry> QueryEntries;
 	TArray<FCellRange> CellRanges;
 	TArray<uint64> JoinOrders;
-	// The last query that found each entry, so a query reports it once.
-	mutable TArray<uint32> QueryStamps;
 	TArray<int32> FreeEntries;
 	int32 NumComponents = 0;
 	TArray<TArray<int32>> Grid;
