@@ -7,8 +7,46 @@
 #include "Physics/CollisionGeometry.h"
 #include "Physics/PhysScene.h"
 
+#include <algorithm>
+#include <memory>
+#include <vector>
+
 DEFINE_LOG_CATEGORY_STATIC(LogPrimitiveComponent, Log, All);
 
+namespace UE::Physics::Private
+{
+// What an overlap update works in. The buffers are kept from one update to the next, so that a moving
+// component allocates nothing once a game runs.
+struct FOverlapUpdateBuffers
+{
+	// A component found around the moving one, with its shape.
+	struct FCandidate
+	{
+		UPrimitiveComponent* Component = nullptr;
+		FWorldShape Shape;
+		// Whether it can overlap the moving component and has a shape.
+		bool bUsable = false;
+	};
+	// A candidate met on the way, and when.
+	struct FMet
+	{
+		double Time;
+		uint64 JoinOrder;
+		int32 Candidate;
+	};
+
+	FWorldShape Shape;
+	TArray<UPrimitiveComponent*> Found;
+	TArray<FCandidate> Candidates;
+	TArray<FMet> Met;
+	TArray<FOverlapInfo> Pending;
+	TArray<UPrimitiveComponent*> AtEnd;
+	TArray<UPrimitiveComponent*> AtEndByAddress;
+	TArray<UPrimitiveComponent*> Previous;
+};
+} // namespace UE::Physics::Private
+
+using UE::Physics::Private::FOverlapUpdateBuffers;
 using UE::Physics::Private::FWorldShape;
 
 namespace
@@ -66,6 +104,36 @@ bool IsOwnerAlive(const UActorComponent& Component)
 }
 
 // A sweep's meeting with another component: where the moving component was, and where and how it touched.
+// The buffers of the updates under way, one set for each: a handler of one may move another component, whose
+// update takes the next set while the first waits.
+class FOverlapUpdateBuffersScope
+{
+public:
+	FOverlapUpdateBuffersScope()
+	{
+		if (Depth == Stack.size())
+		{
+			Stack.push_back(std::make_unique<FOverlapUpdateBuffers>());
+		}
+		Buffers = Stack[Depth++].get();
+		Buffers->Found.Reset();
+		Buffers->Candidates.Reset();
+		Buffers->Met.Reset();
+		Buffers->Pending.Reset();
+	}
+	~FOverlapUpdateBuffersScope() { --Depth; }
+
+	FOverlapUpdateBuffersScope(const FOverlapUpdateBuffersScope&) = delete;
+	FOverlapUpdateBuffersScope& operator=(const FOverlapUpdateBuffersScope&) = delete;
+
+	FOverlapUpdateBuffers& Get() const { return *Buffers; }
+
+private:
+	static inline std::vector<std::unique_ptr<FOverlapUpdateBuffers>> Stack;
+	static inline size_t Depth = 0;
+	FOverlapUpdateBuffers* Buffers = nullptr;
+};
+
 FHitResult MakeSweepHit(const FVector& Start, const FVector& Delta, const double Time, UPrimitiveComponent* Other,
 						const FWorldShape& OtherShape)
 {
@@ -181,7 +249,13 @@ void UPrimitiveComponent::UpdatePhysSceneEntry()
 	FVector2D BoundsMin;
 	FVector2D BoundsMax;
 	Shape.GetBoundsXY(BoundsMin, BoundsMax);
-	PhysSceneJoinOrder = Scene->AddOrUpdateComponent(this, BoundsMin, BoundsMax);
+	if (PhysScene)
+	{
+		PhysScene->UpdateComponent(PhysSceneEntry, BoundsMin, BoundsMax);
+		return;
+	}
+	PhysSceneEntry = Scene->AddComponent(this, BoundsMin, BoundsMax);
+	PhysSceneJoinOrder = Scene->GetJoinOrder(PhysSceneEntry);
 	PhysScene = Scene;
 }
 
@@ -189,8 +263,9 @@ void UPrimitiveComponent::LeavePhysScene()
 {
 	if (PhysScene)
 	{
-		PhysScene->RemoveComponent(this);
+		PhysScene->RemoveComponent(PhysSceneEntry);
 		PhysScene = nullptr;
+		PhysSceneEntry = INDEX_NONE;
 		PhysSceneJoinOrder = 0;
 	}
 }
@@ -261,9 +336,11 @@ void UPrimitiveComponent::OnUpdateTransform(const EUpdateTransformFlags UpdateTr
 
 void UPrimitiveComponent::UpdateOverlapsAfterMove(const FVector& Start, const bool bAlongTheWay, const bool bFromSweep)
 {
+	const FOverlapUpdateBuffersScope Scope;
+	FOverlapUpdateBuffers& Buffers = Scope.Get();
 	// Moving changes where the component is in the scene, not whether it belongs there.
-	FWorldShape EndShape;
-	if (!MakeWorldShape(*this, EndShape))
+	const FWorldShape& EndShape = Buffers.Shape;
+	if (!MakeWorldShape(*this, Buffers.Shape))
 	{
 		UpdatePhysSceneEntry();
 		return;
@@ -271,11 +348,9 @@ void UPrimitiveComponent::UpdateOverlapsAfterMove(const FVector& Start, const bo
 	FVector2D EndMin;
 	FVector2D EndMax;
 	EndShape.GetBoundsXY(EndMin, EndMax);
-	PhysScene->AddOrUpdateComponent(this, EndMin, EndMax);
+	PhysScene->UpdateComponent(PhysSceneEntry, EndMin, EndMax);
 
 	const FVector Delta = GetComponentLocation() - Start;
-	TArray<FOverlapInfo> Pending;
-	TArray<UPrimitiveComponent*> Candidates;
 	bool bCandidatesKnown = false;
 	if (bAlongTheWay && !Delta.IsZero() && CanEverOverlap())
 	{
@@ -283,41 +358,36 @@ void UPrimitiveComponent::UpdateOverlapsAfterMove(const FVector& Start, const bo
 		FVector2D StartMin;
 		FVector2D StartMax;
 		EndShape.Translated(-Delta).GetBoundsXY(StartMin, StartMax);
-		PhysScene->QueryBox(StartMin.ComponentMin(EndMin), StartMax.ComponentMax(EndMax), Candidates);
+		PhysScene->QueryBox(StartMin.ComponentMin(EndMin), StartMax.ComponentMax(EndMax), Buffers.Found);
 		bCandidatesKnown = true;
 
-		struct FMet
+		for (int32 Index = 0; Index < Buffers.Found.Num(); ++Index)
 		{
-			double Time;
-			uint64 JoinOrder;
-			UPrimitiveComponent* Component;
-			FWorldShape Shape;
-		};
-		TArray<FMet> Met;
-		for (UPrimitiveComponent* const Other : Candidates)
-		{
-			FWorldShape OtherShape;
+			FOverlapUpdateBuffers::FCandidate& Candidate = Buffers.Candidates.AddDefaulted_GetRef();
+			UPrimitiveComponent* const Other = Buffers.Found[Index];
+			Candidate.Component = Other;
+			Candidate.bUsable = CanOverlapWith(Other) && MakeWorldShape(*Other, Candidate.Shape);
 			double Time = 0.0;
-			if (CanOverlapWith(Other) && IndexOfOverlap(Other) == INDEX_NONE && MakeWorldShape(*Other, OtherShape) &&
-				UE::Physics::Private::SweepShapes(EndShape, Delta, OtherShape, Time))
+			if (Candidate.bUsable && !OverlapComponents.Contains(Other) &&
+				UE::Physics::Private::SweepShapes(EndShape, Delta, Candidate.Shape, Time))
 			{
-				Met.Add(FMet{Time, Other->PhysSceneJoinOrder, Other, OtherShape});
+				Buffers.Met.Add(FOverlapUpdateBuffers::FMet{Time, Other->PhysSceneJoinOrder, Index});
 			}
 		}
-		Met.Sort([](const FMet& A, const FMet& B)
-				 { return A.Time < B.Time || (A.Time == B.Time && A.JoinOrder < B.JoinOrder); });
-		for (const FMet& Meeting : Met)
+		Buffers.Met.Sort([](const FOverlapUpdateBuffers::FMet& A, const FOverlapUpdateBuffers::FMet& B)
+						 { return A.Time < B.Time || (A.Time == B.Time && A.JoinOrder < B.JoinOrder); });
+		for (const FOverlapUpdateBuffers::FMet& Meeting : Buffers.Met)
 		{
-			Pending.Add(bFromSweep
-							? FOverlapInfo(MakeSweepHit(Start, Delta, Meeting.Time, Meeting.Component, Meeting.Shape))
-							: FOverlapInfo(Meeting.Component));
+			const FOverlapUpdateBuffers::FCandidate& Candidate = Buffers.Candidates[Meeting.Candidate];
+			Buffers.Pending.Add(bFromSweep ? FOverlapInfo(MakeSweepHit(Start, Delta, Meeting.Time, Candidate.Component,
+																	   Candidate.Shape))
+										   : FOverlapInfo(Candidate.Component));
 		}
 	}
 
 	// What the sweep found around the way holds what is around the end, unless handlers ran meanwhile.
-	const TOverlapArrayView PendingView(Pending);
-	UpdateOverlapsImpl(&PendingView, /*bDoNotifies*/ true,
-					   bCandidatesKnown && Pending.IsEmpty() ? &Candidates : nullptr);
+	const TOverlapArrayView PendingView(Buffers.Pending);
+	UpdateOverlapsImpl(Buffers, &PendingView, /*bDoNotifies*/ true, bCandidatesKnown && Buffers.Pending.IsEmpty());
 }
 
 // ----------------------------------------------------------------------------------------------
@@ -345,57 +415,56 @@ bool UPrimitiveComponent::CanComponentsGenerateOverlap(const UPrimitiveComponent
 	return A && B && A->CanEverOverlap() && B->CanEverOverlap() && A->CanOverlapWith(B);
 }
 
-int32 UPrimitiveComponent::IndexOfOverlap(const UPrimitiveComponent* OtherComp) const
+void UPrimitiveComponent::FindOverlapsAtCurrentPlace(FOverlapUpdateBuffers& Buffers, const bool bCandidatesKnown) const
 {
-	for (int32 Index = 0; Index < OverlappingComponents.Num(); ++Index)
+	TArray<UPrimitiveComponent*>& AtEnd = Buffers.AtEnd;
+	AtEnd.Reset();
+	if (bCandidatesKnown)
 	{
-		if (OverlappingComponents[Index].OverlapInfo.Component.Get(/*bEvenIfGarbage*/ true) == OtherComp)
+		// Nothing ran since they were found: the candidates, their shapes and this one's still hold.
+		for (const FOverlapUpdateBuffers::FCandidate& Candidate : Buffers.Candidates)
 		{
-			return Index;
+			if (Candidate.bUsable && UE::Physics::Private::ShapesOverlap(Buffers.Shape, Candidate.Shape))
+			{
+				AtEnd.Add(Candidate.Component);
+			}
 		}
 	}
-	return INDEX_NONE;
-}
-
-void UPrimitiveComponent::FindOverlapsAtCurrentPlace(TArray<UPrimitiveComponent*>& OutComponents,
-													 const TArray<UPrimitiveComponent*>* KnownCandidates) const
-{
-	OutComponents.Reset();
-	FWorldShape Shape;
-	if (!CanEverOverlap() || !MakeWorldShape(*this, Shape))
+	else
 	{
-		return;
-	}
-	TArray<UPrimitiveComponent*> Found;
-	if (!KnownCandidates)
-	{
+		FWorldShape& Shape = Buffers.Shape;
+		if (!CanEverOverlap() || !MakeWorldShape(*this, Shape))
+		{
+			return;
+		}
 		FVector2D BoundsMin;
 		FVector2D BoundsMax;
 		Shape.GetBoundsXY(BoundsMin, BoundsMax);
-		PhysScene->QueryBox(BoundsMin, BoundsMax, Found);
-		KnownCandidates = &Found;
-	}
-	for (UPrimitiveComponent* const Other : *KnownCandidates)
-	{
-		FWorldShape OtherShape;
-		if (CanOverlapWith(Other) && MakeWorldShape(*Other, OtherShape) &&
-			UE::Physics::Private::ShapesOverlap(Shape, OtherShape))
+		Buffers.Found.Reset();
+		PhysScene->QueryBox(BoundsMin, BoundsMax, Buffers.Found);
+		for (UPrimitiveComponent* const Other : Buffers.Found)
 		{
-			OutComponents.Add(Other);
+			FWorldShape OtherShape;
+			if (CanOverlapWith(Other) && MakeWorldShape(*Other, OtherShape) &&
+				UE::Physics::Private::ShapesOverlap(Shape, OtherShape))
+			{
+				AtEnd.Add(Other);
+			}
 		}
 	}
-	OutComponents.Sort([](const UPrimitiveComponent& A, const UPrimitiveComponent& B)
-					   { return A.PhysSceneJoinOrder < B.PhysSceneJoinOrder; });
+	AtEnd.Sort([](const UPrimitiveComponent& A, const UPrimitiveComponent& B)
+			   { return A.PhysSceneJoinOrder < B.PhysSceneJoinOrder; });
 }
 
 bool UPrimitiveComponent::UpdateOverlaps(const TOverlapArrayView* PendingOverlaps, const bool bDoNotifies,
 										 const TOverlapArrayView* OverlapsAtEndLocation)
 {
-	return UpdateOverlapsImpl(PendingOverlaps, bDoNotifies, nullptr);
+	const FOverlapUpdateBuffersScope Scope;
+	return UpdateOverlapsImpl(Scope.Get(), PendingOverlaps, bDoNotifies, /*bCandidatesKnown*/ false);
 }
 
-bool UPrimitiveComponent::UpdateOverlapsImpl(const TOverlapArrayView* PendingOverlaps, const bool bDoNotifies,
-											 const TArray<UPrimitiveComponent*>* KnownCandidates)
+bool UPrimitiveComponent::UpdateOverlapsImpl(FOverlapUpdateBuffers& Buffers, const TOverlapArrayView* PendingOverlaps,
+											 const bool bDoNotifies, const bool bCandidatesKnown)
 {
 	// A handler may move this component, change its collision or remove it: the update it starts then is the
 	// one that counts, and this one stops.
@@ -417,27 +486,36 @@ bool UPrimitiveComponent::UpdateOverlapsImpl(const TOverlapArrayView* PendingOve
 		}
 	}
 
-	TArray<UPrimitiveComponent*> AtEnd;
-	FindOverlapsAtCurrentPlace(AtEnd, KnownCandidates);
+	FindOverlapsAtCurrentPlace(Buffers, bCandidatesKnown);
+	const TArray<UPrimitiveComponent*>& AtEnd = Buffers.AtEnd;
 
 	// Handlers may end other overlaps as these are ended: each is looked up again before it is ended.
-	const TArray<FOverlapInfo> Previous = OverlappingComponents;
-	for (const FOverlapInfo& Overlap : Previous)
+	TArray<UPrimitiveComponent*>& Previous = Buffers.Previous;
+	Previous.Reset();
+	Previous.Append(OverlapComponents.GetComponents());
+	if (Previous.Num() > 0)
 	{
-		UPrimitiveComponent* const Other = Overlap.OverlapInfo.Component.Get(/*bEvenIfGarbage*/ true);
-		if (!AtEnd.Contains(Other) && IndexOfOverlap(Other) != INDEX_NONE)
+		TArray<UPrimitiveComponent*>& AtEndByAddress = Buffers.AtEndByAddress;
+		AtEndByAddress.Reset();
+		AtEndByAddress.Append(AtEnd);
+		std::sort(AtEndByAddress.GetData(), AtEndByAddress.GetData() + AtEndByAddress.Num());
+		for (UPrimitiveComponent* const Other : Previous)
 		{
-			EndComponentOverlap(Overlap, bDoNotifies, /*bSkipNotifySelf*/ false);
-			if (IsSuperseded())
+			if (!std::binary_search(AtEndByAddress.GetData(), AtEndByAddress.GetData() + AtEndByAddress.Num(), Other) &&
+				OverlapComponents.Contains(Other))
 			{
-				return false;
+				EndOverlapWith(Other, bDoNotifies, /*bSkipNotifySelf*/ false);
+				if (IsSuperseded())
+				{
+					return false;
+				}
 			}
 		}
 	}
 
 	for (UPrimitiveComponent* const Other : AtEnd)
 	{
-		if (IndexOfOverlap(Other) == INDEX_NONE && CanComponentsGenerateOverlap(this, Other))
+		if (!OverlapComponents.Contains(Other) && CanComponentsGenerateOverlap(this, Other))
 		{
 			BeginComponentOverlap(FOverlapInfo(Other), bDoNotifies);
 			if (IsSuperseded())
@@ -452,7 +530,7 @@ bool UPrimitiveComponent::UpdateOverlapsImpl(const TOverlapArrayView* PendingOve
 void UPrimitiveComponent::BeginComponentOverlap(const FOverlapInfo& OtherOverlap, const bool bDoNotifies)
 {
 	UPrimitiveComponent* const OtherComp = OtherOverlap.OverlapInfo.Component.Get();
-	if (!OtherComp || IndexOfOverlap(OtherComp) != INDEX_NONE || !CanComponentsGenerateOverlap(this, OtherComp))
+	if (!OtherComp || OverlapComponents.Contains(OtherComp) || !CanComponentsGenerateOverlap(this, OtherComp))
 	{
 		return;
 	}
@@ -460,7 +538,9 @@ void UPrimitiveComponent::BeginComponentOverlap(const FOverlapInfo& OtherOverlap
 	AActor* const OtherActor = OtherComp->GetOwner();
 
 	OverlappingComponents.Add(OtherOverlap);
+	OverlapComponents.Add(OtherComp);
 	OtherComp->OverlappingComponents.Add(FOverlapInfo(this));
+	OtherComp->OverlapComponents.Add(this);
 	if (!bDoNotifies)
 	{
 		return;
@@ -501,21 +581,24 @@ void UPrimitiveComponent::BeginComponentOverlap(const FOverlapInfo& OtherOverlap
 void UPrimitiveComponent::EndComponentOverlap(const FOverlapInfo& OtherOverlap, const bool bDoNotifies,
 											  const bool bSkipNotifySelf)
 {
-	UPrimitiveComponent* const OtherComp = OtherOverlap.OverlapInfo.Component.Get(/*bEvenIfGarbage*/ true);
-	const int32 Index = IndexOfOverlap(OtherComp);
+	EndOverlapWith(OtherOverlap.OverlapInfo.Component.Get(/*bEvenIfGarbage*/ true), bDoNotifies, bSkipNotifySelf);
+}
+
+void UPrimitiveComponent::EndOverlapWith(UPrimitiveComponent* const OtherComp, const bool bDoNotifies,
+										 const bool bSkipNotifySelf)
+{
+	const int32 Index = OverlapComponents.IndexOf(OtherComp);
 	if (Index == INDEX_NONE)
 	{
 		return;
 	}
 	OverlappingComponents.RemoveAt(Index);
-	if (!OtherComp)
-	{
-		return;
-	}
-	const int32 OtherIndex = OtherComp->IndexOfOverlap(this);
+	OverlapComponents.RemoveAt(Index);
+	const int32 OtherIndex = OtherComp->OverlapComponents.IndexOf(this);
 	if (OtherIndex != INDEX_NONE)
 	{
 		OtherComp->OverlappingComponents.RemoveAt(OtherIndex);
+		OtherComp->OverlapComponents.RemoveAt(OtherIndex);
 	}
 	if (!bDoNotifies)
 	{
@@ -545,10 +628,10 @@ void UPrimitiveComponent::EndComponentOverlap(const FOverlapInfo& OtherOverlap, 
 
 void UPrimitiveComponent::ClearComponentOverlaps(const bool bDoNotifies, const bool bSkipNotifySelf)
 {
-	const TArray<FOverlapInfo> Overlaps = OverlappingComponents;
-	for (const FOverlapInfo& Overlap : Overlaps)
+	const TArray<UPrimitiveComponent*> Others = OverlapComponents.GetComponents();
+	for (UPrimitiveComponent* const Other : Others)
 	{
-		EndComponentOverlap(Overlap, bDoNotifies, bSkipNotifySelf);
+		EndOverlapWith(Other, bDoNotifies, bSkipNotifySelf);
 	}
 }
 
@@ -599,7 +682,7 @@ bool UPrimitiveComponent::IsOverlappingActor(const AActor* Other) const
 
 bool UPrimitiveComponent::IsOverlappingComponent(const UPrimitiveComponent* OtherComp) const
 {
-	return OtherComp && IndexOfOverlap(OtherComp) != INDEX_NONE;
+	return OtherComp && OverlapComponents.Contains(OtherComp);
 }
 
 // ----------------------------------------------------------------------------------------------

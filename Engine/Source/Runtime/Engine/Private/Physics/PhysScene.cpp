@@ -6,153 +6,176 @@ namespace
 constexpr double MaxCellCoordinate = 1 << 30;
 } // namespace
 
-FPhysScene::FPhysScene(const double InCellSize) : CellSize(InCellSize > 0.0 ? InCellSize : DefaultCellSize) {}
+FPhysScene::FPhysScene(const double InCellSize)
+	: CellSize(InCellSize > 0.0 ? InCellSize : DefaultCellSize), InvCellSize(1.0 / CellSize)
+{
+	Grid.SetNum(4 * GridHalfCells * GridHalfCells);
+}
 
 FPhysScene::~FPhysScene() = default;
 
-bool FPhysScene::GetCellRange(const FVector2D& Min, const FVector2D& Max, int32& OutMinX, int32& OutMinY,
-							  int32& OutMaxX, int32& OutMaxY) const
+FPhysScene::FCellRange FPhysScene::GetCellRange(const FVector2D& Min, const FVector2D& Max) const
 {
-	const double MinX = FMath::FloorToDouble(Min.X / CellSize);
-	const double MinY = FMath::FloorToDouble(Min.Y / CellSize);
-	const double MaxX = FMath::FloorToDouble(Max.X / CellSize);
-	const double MaxY = FMath::FloorToDouble(Max.Y / CellSize);
+	FCellRange Range;
+	// Every range comes from here, so which cell a point on a border falls in only has to be the same each time.
+	const double MinX = FMath::FloorToDouble(Min.X * InvCellSize);
+	const double MinY = FMath::FloorToDouble(Min.Y * InvCellSize);
+	const double MaxX = FMath::FloorToDouble(Max.X * InvCellSize);
+	const double MaxY = FMath::FloorToDouble(Max.Y * InvCellSize);
 	// Comparisons with NaN fail, so bounds that are not finite end here too.
 	if (!(MinX >= -MaxCellCoordinate && MinY >= -MaxCellCoordinate && MaxX <= MaxCellCoordinate &&
-		  MaxY <= MaxCellCoordinate && MinX <= MaxX && MinY <= MaxY))
+		  MaxY <= MaxCellCoordinate && MinX <= MaxX && MinY <= MaxY) ||
+		(MaxX - MinX + 1.0) * (MaxY - MinY + 1.0) > (double)MaxCellsPerComponent)
 	{
-		return false;
+		Range.bOversized = true;
+		return Range;
 	}
-	if ((MaxX - MinX + 1.0) * (MaxY - MinY + 1.0) > (double)MaxCellsPerComponent)
-	{
-		return false;
-	}
-	OutMinX = (int32)MinX;
-	OutMinY = (int32)MinY;
-	OutMaxX = (int32)MaxX;
-	OutMaxY = (int32)MaxY;
-	return true;
+	Range.MinX = (int32)MinX;
+	Range.MinY = (int32)MinY;
+	Range.MaxX = (int32)MaxX;
+	Range.MaxY = (int32)MaxY;
+	return Range;
 }
 
-void FPhysScene::LinkEntry(const int32 EntryIndex)
+TArray<int32>* FPhysScene::FindCell(const int32 X, const int32 Y)
 {
-	FEntry& Entry = Entries[EntryIndex];
-	Entry.bOversized =
-		!GetCellRange(Entry.BoundsMin, Entry.BoundsMax, Entry.MinCellX, Entry.MinCellY, Entry.MaxCellX, Entry.MaxCellY);
-	if (Entry.bOversized)
+	return IsInGrid(X, Y) ? &Grid[GridIndex(X, Y)] : OuterCells.Find(CellKey(X, Y));
+}
+
+const TArray<int32>* FPhysScene::FindCell(const int32 X, const int32 Y) const
+{
+	return IsInGrid(X, Y) ? &Grid[GridIndex(X, Y)] : OuterCells.Find(CellKey(X, Y));
+}
+
+TArray<int32>& FPhysScene::FindOrAddCell(const int32 X, const int32 Y)
+{
+	return IsInGrid(X, Y) ? Grid[GridIndex(X, Y)] : OuterCells.FindOrAdd(CellKey(X, Y));
+}
+
+void FPhysScene::LinkEntry(const int32 EntryIndex, const FCellRange* const Except)
+{
+	const FCellRange& Range = CellRanges[EntryIndex];
+	if (Range.bOversized)
 	{
 		Oversized.Add(EntryIndex);
 		return;
 	}
-	for (int32 X = Entry.MinCellX; X <= Entry.MaxCellX; ++X)
+	for (int32 X = Range.MinX; X <= Range.MaxX; ++X)
 	{
-		for (int32 Y = Entry.MinCellY; Y <= Entry.MaxCellY; ++Y)
+		for (int32 Y = Range.MinY; Y <= Range.MaxY; ++Y)
 		{
-			Cells.FindOrAdd(CellKey(X, Y)).Add(EntryIndex);
-		}
-	}
-}
-
-void FPhysScene::UnlinkEntry(const int32 EntryIndex)
-{
-	const FEntry& Entry = Entries[EntryIndex];
-	if (Entry.bOversized)
-	{
-		Oversized.RemoveSingleSwap(EntryIndex);
-		return;
-	}
-	for (int32 X = Entry.MinCellX; X <= Entry.MaxCellX; ++X)
-	{
-		for (int32 Y = Entry.MinCellY; Y <= Entry.MaxCellY; ++Y)
-		{
-			const uint64 Key = CellKey(X, Y);
-			if (TArray<int32>* const Cell = Cells.Find(Key))
+			if (!Except || !Except->Contains(X, Y))
 			{
-				Cell->RemoveSingleSwap(EntryIndex);
-				if (Cell->Num() == 0)
-				{
-					Cells.Remove(Key);
-				}
+				FindOrAddCell(X, Y).Add(EntryIndex);
 			}
 		}
 	}
 }
 
-uint64 FPhysScene::AddOrUpdateComponent(UPrimitiveComponent* Component, const FVector2D& BoundsMin,
-										const FVector2D& BoundsMax)
+void FPhysScene::UnlinkEntry(const int32 EntryIndex, const FCellRange* const Except)
+{
+	const FCellRange& Range = CellRanges[EntryIndex];
+	if (Range.bOversized)
+	{
+		Oversized.RemoveSingleSwap(EntryIndex);
+		return;
+	}
+	for (int32 X = Range.MinX; X <= Range.MaxX; ++X)
+	{
+		for (int32 Y = Range.MinY; Y <= Range.MaxY; ++Y)
+		{
+			if (Except && Except->Contains(X, Y))
+			{
+				continue;
+			}
+			TArray<int32>* const Cell = FindCell(X, Y);
+			if (!Cell)
+			{
+				continue;
+			}
+			Cell->RemoveSingleSwap(EntryIndex);
+			// A grid cell keeps its memory for the next to come; a far one goes.
+			if (Cell->Num() == 0 && !IsInGrid(X, Y))
+			{
+				OuterCells.Remove(CellKey(X, Y));
+			}
+		}
+	}
+}
+
+int32 FPhysScene::AddComponent(UPrimitiveComponent* Component, const FVector2D& BoundsMin, const FVector2D& BoundsMax)
 {
 	check(Component);
-	if (const int32* const Existing = ComponentToEntry.Find(Component))
-	{
-		const int32 EntryIndex = *Existing;
-		FEntry& Entry = Entries[EntryIndex];
-		int32 MinX = 0;
-		int32 MinY = 0;
-		int32 MaxX = -1;
-		int32 MaxY = -1;
-		const bool bFits = GetCellRange(BoundsMin, BoundsMax, MinX, MinY, MaxX, MaxY);
-		// Most moves stay within the cells they started in (or aside, when too large): only the bounds change.
-		const bool bStaysPut = bFits ? !Entry.bOversized && MinX == Entry.MinCellX && MinY == Entry.MinCellY &&
-										   MaxX == Entry.MaxCellX && MaxY == Entry.MaxCellY
-									 : Entry.bOversized;
-		Entry.BoundsMin = BoundsMin;
-		Entry.BoundsMax = BoundsMax;
-		if (!bStaysPut)
-		{
-			UnlinkEntry(EntryIndex);
-			LinkEntry(EntryIndex);
-		}
-		return Entry.JoinOrder;
-	}
-
 	int32 EntryIndex;
 	if (FreeEntries.Num() > 0)
 	{
 		EntryIndex = FreeEntries.Pop(false);
-		Entries[EntryIndex] = FEntry();
 	}
 	else
 	{
-		EntryIndex = Entries.Add(FEntry());
+		EntryIndex = Components.Add(nullptr);
+		QueryEntries.AddDefaulted();
+		CellRanges.AddDefaulted();
+		JoinOrders.Add(0);
 	}
-	FEntry& Entry = Entries[EntryIndex];
-	Entry.Component = Component;
-	Entry.BoundsMin = BoundsMin;
-	Entry.BoundsMax = BoundsMax;
-	Entry.JoinOrder = NextJoinOrder++;
-	ComponentToEntry.Add(Component, EntryIndex);
+	Components[EntryIndex] = Component;
+	QueryEntries[EntryIndex] = FQueryEntry{FBounds{BoundsMin.X, BoundsMin.Y, BoundsMax.X, BoundsMax.Y}, 0};
+	CellRanges[EntryIndex] = GetCellRange(BoundsMin, BoundsMax);
+	JoinOrders[EntryIndex] = NextJoinOrder++;
+	++NumComponents;
 	LinkEntry(EntryIndex);
-	return Entries[EntryIndex].JoinOrder;
+	return EntryIndex;
 }
 
-void FPhysScene::RemoveComponent(UPrimitiveComponent* Component)
+void FPhysScene::UpdateComponent(const int32 EntryIndex, const FVector2D& BoundsMin, const FVector2D& BoundsMax)
 {
-	const int32* const Existing = ComponentToEntry.Find(Component);
-	if (!Existing)
+	QueryEntries[EntryIndex].Bounds = FBounds{BoundsMin.X, BoundsMin.Y, BoundsMax.X, BoundsMax.Y};
+	// Most moves stay within the cells they started in (or aside, when too large): only the bounds change.
+	// Most of the others step into a neighbouring cell: only the cells left and entered change.
+	const FCellRange Range = GetCellRange(BoundsMin, BoundsMax);
+	const FCellRange Previous = CellRanges[EntryIndex];
+	if (Range == Previous)
 	{
 		return;
 	}
-	const int32 EntryIndex = *Existing;
-	UnlinkEntry(EntryIndex);
-	ComponentToEntry.Remove(Component);
-	Entries[EntryIndex] = FEntry();
-	FreeEntries.Add(EntryIndex);
+	UnlinkEntry(EntryIndex, &Range);
+	CellRanges[EntryIndex] = Range;
+	LinkEntry(EntryIndex, &Previous);
 }
 
-void FPhysScene::VisitEntry(const int32 EntryIndex, const FVector2D& Min, const FVector2D& Max,
+void FPhysScene::RemoveComponent(const int32 EntryIndex)
+{
+	UnlinkEntry(EntryIndex);
+	Components[EntryIndex] = nullptr;
+	CellRanges[EntryIndex] = FCellRange();
+	JoinOrders[EntryIndex] = 0;
+	FreeEntries.Add(EntryIndex);
+	--NumComponents;
+}
+
+void FPhysScene::VisitEntry(const int32 EntryIndex, const FBounds& Box,
 							TArray<UPrimitiveComponent*>& OutComponents) const
 {
-	const FEntry& Entry = Entries[EntryIndex];
-	if (Entry.QueryStamp == CurrentQueryStamp)
+	FQueryEntry& QueryEntry = QueryEntries[EntryIndex];
+	if (QueryEntry.QueryStamp == CurrentQueryStamp)
 	{
 		return;
 	}
-	Entry.QueryStamp = CurrentQueryStamp;
+	QueryEntry.QueryStamp = CurrentQueryStamp;
 	// A cell is coarse: only bounds that really meet the box count.
-	if (Entry.BoundsMin.X <= Max.X && Entry.BoundsMax.X >= Min.X && Entry.BoundsMin.Y <= Max.Y &&
-		Entry.BoundsMax.Y >= Min.Y)
+	const FBounds& Entry = QueryEntry.Bounds;
+	if (Entry.MinX <= Box.MaxX && Entry.MaxX >= Box.MinX && Entry.MinY <= Box.MaxY && Entry.MaxY >= Box.MinY)
 	{
-		OutComponents.Add(Entry.Component);
+		OutComponents.Add(Components[EntryIndex]);
+	}
+}
+
+void FPhysScene::VisitCell(const TArray<int32>& Cell, const FBounds& Box,
+						   TArray<UPrimitiveComponent*>& OutComponents) const
+{
+	for (const int32 EntryIndex : Cell)
+	{
+		VisitEntry(EntryIndex, Box, OutComponents);
 	}
 }
 
@@ -161,43 +184,45 @@ void FPhysScene::QueryBox(const FVector2D& Min, const FVector2D& Max, TArray<UPr
 	if (++CurrentQueryStamp == 0)
 	{
 		// The stamp wrapped around: forget the old ones so none is taken for the current query.
-		for (const FEntry& Entry : Entries)
+		for (FQueryEntry& QueryEntry : QueryEntries)
 		{
-			Entry.QueryStamp = 0;
+			QueryEntry.QueryStamp = 0;
 		}
 		CurrentQueryStamp = 1;
 	}
 
-	int32 MinX = 0;
-	int32 MinY = 0;
-	int32 MaxX = -1;
-	int32 MaxY = -1;
-	const bool bFits = GetCellRange(Min, Max, MinX, MinY, MaxX, MaxY);
-	if (!bFits)
+	const FBounds Box{Min.X, Min.Y, Max.X, Max.Y};
+	const FCellRange Range = GetCellRange(Min, Max);
+	if (Range.bOversized)
 	{
 		// A box too large for cells (a long teleport, say) reads every component once instead.
-		for (const auto& Pair : ComponentToEntry)
+		for (int32 EntryIndex = 0; EntryIndex < Components.Num(); ++EntryIndex)
 		{
-			VisitEntry(Pair.Value, Min, Max, OutComponents);
+			if (Components[EntryIndex])
+			{
+				VisitEntry(EntryIndex, Box, OutComponents);
+			}
 		}
 		return;
 	}
 
-	for (int32 X = MinX; X <= MaxX; ++X)
+	for (int32 X = Range.MinX; X <= Range.MaxX; ++X)
 	{
-		for (int32 Y = MinY; Y <= MaxY; ++Y)
+		const bool bColumnInGrid = X >= -GridHalfCells && X < GridHalfCells;
+		for (int32 Y = Range.MinY; Y <= Range.MaxY; ++Y)
 		{
-			if (const TArray<int32>* const Cell = Cells.Find(CellKey(X, Y)))
+			if (bColumnInGrid && Y >= -GridHalfCells && Y < GridHalfCells)
 			{
-				for (const int32 EntryIndex : *Cell)
-				{
-					VisitEntry(EntryIndex, Min, Max, OutComponents);
-				}
+				VisitCell(Grid[GridIndex(X, Y)], Box, OutComponents);
+			}
+			else if (const TArray<int32>* const Cell = OuterCells.Find(CellKey(X, Y)))
+			{
+				VisitCell(*Cell, Box, OutComponents);
 			}
 		}
 	}
 	for (const int32 EntryIndex : Oversized)
 	{
-		VisitEntry(EntryIndex, Min, Max, OutComponents);
+		VisitEntry(EntryIndex, Box, OutComponents);
 	}
 }

@@ -6,6 +6,7 @@
 #include "Components/SceneComponent.h"
 #include "Containers/ArrayView.h"
 #include "Engine/EngineTypes.h"
+#include "Physics/OverlapComponentList.h"
 #include "Templates/SubclassOf.h"
 #include "UObject/SparseDelegate.h"
 #include "PrimitiveComponent.generated.h"
@@ -15,6 +16,11 @@ class FPhysScene;
 class UMaterialInterface;
 class UMaterialInstanceDynamic;
 class UPrimitiveComponent;
+
+namespace UE::Physics::Private
+{
+struct FOverlapUpdateBuffers;
+}
 
 // One overlap a component has: the other component and, when the overlap began during a sweep, where the
 // sweep met it.
@@ -151,22 +157,25 @@ private:
 	void LeavePhysScene();
 	// After the world transform changed from a place that had Start as its location.
 	void UpdateOverlapsAfterMove(const FVector& Start, bool bAlongTheWay, bool bFromSweep);
-	// UpdateOverlaps, with the components around the component now when they are known (and nothing has
-	// moved since they were found).
-	bool UpdateOverlapsImpl(const TOverlapArrayView* PendingOverlaps, bool bDoNotifies,
-							const TArray<UPrimitiveComponent*>* KnownCandidates);
-	// The components it overlaps where it is now, in the order they joined the collision scene, among the
-	// candidates given (else those the scene finds around it).
-	void FindOverlapsAtCurrentPlace(TArray<UPrimitiveComponent*>& OutComponents,
-									const TArray<UPrimitiveComponent*>* KnownCandidates = nullptr) const;
-	int32 IndexOfOverlap(const UPrimitiveComponent* OtherComp) const;
+	// UpdateOverlaps in the given buffers. With bCandidatesKnown, the buffers hold the components around the
+	// component now with their shapes, and its own shape, found with nothing moved or run since.
+	bool UpdateOverlapsImpl(UE::Physics::Private::FOverlapUpdateBuffers& Buffers,
+							const TOverlapArrayView* PendingOverlaps, bool bDoNotifies, bool bCandidatesKnown);
+	// Fills the buffers' AtEnd with the components it overlaps where it is now, in the order they joined the
+	// collision scene: among the known candidates, else among those the scene finds around it.
+	void FindOverlapsAtCurrentPlace(UE::Physics::Private::FOverlapUpdateBuffers& Buffers, bool bCandidatesKnown) const;
+	// Ends the overlap with another component, on both, when there is one.
+	void EndOverlapWith(UPrimitiveComponent* OtherComp, bool bDoNotifies, bool bSkipNotifySelf);
 
 	FName CollisionProfileName;
 	ECollisionEnabled::Type CollisionEnabled = ECollisionEnabled::QueryAndPhysics;
 	ECollisionResponse CollisionResponse = ECR_Block;
 	TArray<FOverlapInfo> OverlappingComponents;
-	// The collision scene the component is in, or null, and when it joined it.
+	// The other component of each record of OverlappingComponents, in the same order.
+	FOverlapComponentList OverlapComponents;
+	// The collision scene the component is in, or null, its entry there and when it joined it.
 	FPhysScene* PhysScene = nullptr;
+	int32 PhysSceneEntry = INDEX_NONE;
 	uint64 PhysSceneJoinOrder = 0;
 	// Counts the overlap updates begun, so an update can tell that a handler started a newer one.
 	uint32 OverlapUpdateCount = 0;
