@@ -202,3 +202,30 @@ TEST_F(FActorLifecycle, ADestroyedComponentStopsTickingLeavesItsOwnerAndIsFreedA
 	Test.Step();
 	EXPECT_EQ(Journal(), (TArray<FString>{TEXT("Owner.Tick"), TEXT("Owner.Late.Tick")})) << Journal();
 }
+
+TEST_F(FActorLifecycle, FramesOfSpawningAndDestroyingLeaveTheObjectArrayAsLargeAsOneFrameNeeds)
+{
+	Test.BeginPlay();
+	const auto RunFrame = [this]()
+	{
+		for (int32 Index = 0; Index < 100; ++Index)
+		{
+			Test.Spawn<ATestRecordingActor>()->OnTickHook = [](ATestRecordingActor* Self)
+			{
+				Self->Destroy();
+			};
+		}
+		Test.Step();
+		Test.Step();
+	};
+	RunFrame();
+	const int32 Slots = GUObjectArray.GetObjectArrayNum();
+	const int32 Live = GUObjectArray.GetObjectArrayNumMinusAvailable();
+	for (int32 Frame = 0; Frame < 200; ++Frame)
+	{
+		RunFrame();
+	}
+	EXPECT_EQ(GUObjectArray.GetObjectArrayNum(), Slots);
+	EXPECT_EQ(GUObjectArray.GetObjectArrayNumMinusAvailable(), Live);
+	EXPECT_EQ(Test.GetWorld()->GetActorCount(), 0);
+}
