@@ -160,7 +160,7 @@ TEST_F(CoreUObjectLifetime, ASlotTakenAgainAfterDestructionDoesNotRevivePointers
 TEST_F(CoreUObjectLifetime, ACollectionFreesWhatWasMarkedSinceTheLastOneWithItsInnersAndNothingElse)
 {
 	UCoreTestPart* Marked = NewObject<UCoreTestPart>(Package, FName(TEXT("Marked")));
-	UCoreTestPart* Inside = NewObject<UCoreTestPart>(Marked, FName(TEXT("Inside")));
+	NewObject<UCoreTestPart>(Marked, FName(TEXT("Inside")));
 	UCoreTestPart* Unmarked = NewObject<UCoreTestPart>(Package, FName(TEXT("Unmarked")));
 	UCoreTestPart* Forgiven = NewObject<UCoreTestPart>(Package, FName(TEXT("Forgiven")));
 	UCoreTestPart* Twice = NewObject<UCoreTestPart>(Package, FName(TEXT("Twice")));
@@ -173,7 +173,7 @@ TEST_F(CoreUObjectLifetime, ACollectionFreesWhatWasMarkedSinceTheLastOneWithItsI
 	Twice->ClearGarbage();
 	Twice->MarkAsGarbage();
 	// Created inside an object already marked: it goes with it.
-	UCoreTestPart* Late = NewObject<UCoreTestPart>(Marked, FName(TEXT("Late")));
+	NewObject<UCoreTestPart>(Marked, FName(TEXT("Late")));
 	CollectGarbage();
 
 	// Each phase in reverse creation order, each object once.
@@ -186,8 +186,6 @@ TEST_F(CoreUObjectLifetime, ACollectionFreesWhatWasMarkedSinceTheLastOneWithItsI
 		EXPECT_TRUE(IsValid(Survivor)) << TCHAR_TO_UTF8(*Survivor->GetName());
 	}
 	EXPECT_EQ(FindObject<UCoreTestPart>(Package, TEXT("Unmarked")), Unmarked);
-	(void)Inside;
-	(void)Late;
 
 	// What was collected is not collected again; what is marked later is.
 	UCoreTestPart::DestroyLog.Empty();
