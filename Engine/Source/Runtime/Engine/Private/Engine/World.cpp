@@ -207,24 +207,30 @@ void UWorld::TickActors(const ELevelTick TickType, const float DeltaSeconds, con
 			Actor->PrimaryActorTick.ExecuteTick(DeltaSeconds, TickType);
 		}
 
-		// The components right after their actor, in the order they were created. The list is copied: a tick
-		// may add or destroy components. Reset and Append keep the list's memory from actor to actor.
-		ComponentTickScratch.Reset();
-		ComponentTickScratch.Append(Actor->GetComponents());
-		for (UActorComponent* const Component : ComponentTickScratch)
+		// The components right after their actor, in the order they were created, as they were when the actor's
+		// tick ended: the list is walked in place, and copied into ComponentTickScratch by the actor only if a
+		// component's tick adds or removes components.
+		check(ComponentTickScratch.Num() == 0);
+		Actor->ComponentTickSnapshot = &ComponentTickScratch;
+		const int32 NumComponents = Actor->OwnedComponents.Num();
+		for (int32 ComponentIndex = 0; ComponentIndex < NumComponents; ++ComponentIndex)
 		{
 			if (Actor->IsActorBeingDestroyed())
 			{
 				break;
 			}
+			const TArray<UActorComponent*>& Components =
+				ComponentTickScratch.Num() > 0 ? ComponentTickScratch : Actor->OwnedComponents;
+			UActorComponent* const Component = Components[ComponentIndex];
 			if (Component && !Component->IsBeingDestroyed() && Component->IsRegistered() && Component->HasBegunPlay() &&
 				Component->PrimaryComponentTick.ShouldTick(bPaused))
 			{
 				Component->PrimaryComponentTick.ExecuteTick(DeltaSeconds, TickType);
 			}
 		}
+		Actor->ComponentTickSnapshot = nullptr;
+		ComponentTickScratch.Reset();
 	}
-	ComponentTickScratch.Reset();
 }
 
 namespace
