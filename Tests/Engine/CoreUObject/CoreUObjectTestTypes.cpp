@@ -23,6 +23,10 @@ void UCoreTestObject::OnHit(UObject* Source, UCoreTestBase* Other, UObject* Thir
 	LastIndex = Index;
 	bLastFromSweep = bFromSweep;
 	LastHit = Hit;
+	if (OnHitHook)
+	{
+		OnHitHook(Index);
+	}
 }
 
 // FCoreTestHit, described to reflection the way a module registers a native struct.

@@ -105,6 +105,9 @@ public:
 	// Not reflected: for object-method delegates.
 	void AddCalls(int32 Amount) { HitCalls += Amount; }
 
+	// Run at the end of OnHit with the index it received: what a handler does to its own event.
+	TFunction<void(int32 Index)> OnHitHook;
+
 	// What the handlers received, for the tests.
 	int32 HitCalls = 0;
 	UObject* LastSource = nullptr;

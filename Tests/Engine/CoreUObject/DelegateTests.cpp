@@ -3,6 +3,10 @@
 
 #include "Delegates/Delegate.h"
 
+#include <functional>
+#include <string>
+#include <vector>
+
 // Declared like the engine's component overlap event.
 DECLARE_DYNAMIC_MULTICAST_SPARSE_DELEGATE_SixParams(FCoreTestHitSignature, UCoreTestObject, OnTestHit, UObject*, Source,
 													UCoreTestBase*, Other, UObject*, Third, int32, Index, bool,
@@ -87,6 +91,114 @@ TEST_F(CoreUObjectDelegates, BroadcastSkipsHandlersWhoseObjectIsGone)
 	OnTestHit.Broadcast(nullptr, nullptr, nullptr, 2, false, FCoreTestHit());
 	EXPECT_EQ(Alive->HitCalls, 2);
 	EXPECT_EQ(OnTestHit.Num(), 1);
+}
+
+namespace
+{
+// Three receivers of one event, each writing "<name>:<index>" to a shared log when its handler runs.
+struct FLoggedReceivers
+{
+	explicit FLoggedReceivers(UObject* Package)
+	{
+		const char* const Names[] = {"First", "Second", "Third"};
+		for (int32 Index = 0; Index < 3; ++Index)
+		{
+			Receivers[Index] = NewObject<UCoreTestObject>(Package);
+			Receivers[Index]->OnHitHook = [this, Name = std::string(Names[Index])](int32 HitIndex)
+			{
+				Log.push_back(Name + ":" + std::to_string(HitIndex));
+			};
+		}
+	}
+
+	void Broadcast(int32 Index) { OnTestHit.Broadcast(nullptr, nullptr, nullptr, Index, false, FCoreTestHit()); }
+	void Add(int32 Receiver) { OnTestHit.AddDynamic(Receivers[Receiver], &UCoreTestObject::OnHit); }
+	void Remove(int32 Receiver) { OnTestHit.RemoveDynamic(Receivers[Receiver], &UCoreTestObject::OnHit); }
+	// Runs Action after the receiver's own logging, when its handler is called with Index.
+	void DoDuring(int32 Receiver, int32 Index, std::function<void()> Action)
+	{
+		Receivers[Receiver]->OnHitHook =
+			[this, Receiver, Index, Action, LogCall = Receivers[Receiver]->OnHitHook](int32 HitIndex)
+		{
+			LogCall(HitIndex);
+			if (HitIndex == Index)
+			{
+				Action();
+			}
+		};
+	}
+
+	FCoreTestHitSignature OnTestHit;
+	UCoreTestObject* Receivers[3] = {};
+	std::vector<std::string> Log;
+};
+} // namespace
+
+TEST_F(CoreUObjectDelegates, HandlersChangingTheirEventReachOnlyLaterBroadcasts)
+{
+	// A broadcast calls the bindings as they were when it began; what a handler changes shows from the next.
+	struct FCase
+	{
+		const char* What;
+		std::function<void(FLoggedReceivers&)> Change;
+		std::vector<std::string> First;
+		std::vector<std::string> Next;
+	};
+	const FCase Cases[] = {
+		{"adds a binding",
+		 [](FLoggedReceivers& R) { R.Add(2); },
+		 {"First:1", "Second:1"},
+		 {"First:2", "Second:2", "Third:2"}},
+		{"removes a later binding", [](FLoggedReceivers& R) { R.Remove(1); }, {"First:1", "Second:1"}, {"First:2"}},
+		{"removes itself and adds itself again",
+		 [](FLoggedReceivers& R)
+		 {
+			 R.Remove(0);
+			 R.Add(0);
+		 },
+		 {"First:1", "Second:1"},
+		 {"Second:2", "First:2"}},
+		{"clears the event", [](FLoggedReceivers& R) { R.OnTestHit.Clear(); }, {"First:1", "Second:1"}, {}},
+		{"destroys a later receiver",
+		 [](FLoggedReceivers& R) { R.Receivers[1]->MarkAsGarbage(); },
+		 {"First:1"},
+		 {"First:2"}},
+	};
+	for (const FCase& Case : Cases)
+	{
+		SCOPED_TRACE(Case.What);
+		FLoggedReceivers Receivers(Package);
+		Receivers.Add(0);
+		Receivers.Add(1);
+		Receivers.DoDuring(0, 1, [&Receivers, &Case]() { Case.Change(Receivers); });
+
+		Receivers.Broadcast(1);
+		EXPECT_EQ(Receivers.Log, Case.First);
+		Receivers.Log.clear();
+		Receivers.Broadcast(2);
+		EXPECT_EQ(Receivers.Log, Case.Next);
+	}
+}
+
+TEST_F(CoreUObjectDelegates, BroadcastFromAHandlerRunsWholeAndLeavesTheOuterOneItsList)
+{
+	FLoggedReceivers Receivers(Package);
+	Receivers.Add(0);
+	Receivers.Add(1);
+	// First broadcasts again from its handler; in that inner broadcast Second swaps itself for Third.
+	Receivers.DoDuring(0, 1, [&Receivers]() { Receivers.Broadcast(2); });
+	Receivers.DoDuring(1, 2,
+					   [&Receivers]()
+					   {
+						   Receivers.Remove(1);
+						   Receivers.Add(2);
+					   });
+
+	Receivers.Broadcast(1);
+	EXPECT_EQ(Receivers.Log, (std::vector<std::string>{"First:1", "First:2", "Second:2", "Second:1"}));
+	Receivers.Log.clear();
+	Receivers.Broadcast(3);
+	EXPECT_EQ(Receivers.Log, (std::vector<std::string>{"First:3", "Third:3"}));
 }
 
 TEST_F(CoreUObjectDelegates, SingleDynamicDelegateExecutesWhileItsObjectLives)

@@ -138,3 +138,86 @@ TEST_F(CoreUObjectLifetime, WeakPointersCompareAndHashByObject)
 	EXPECT_FALSE(IsValid(Pointer));
 	EXPECT_EQ(WeakA, TWeakObjectPtr<UCoreTestPart>()) << "a dead pointer equals a null one";
 }
+
+TEST_F(CoreUObjectLifetime, ASlotTakenAgainAfterDestructionDoesNotRevivePointersToTheOldObject)
+{
+	UCoreTestPart* Old = NewObject<UCoreTestPart>(Package, FName(TEXT("Old")));
+	const TWeakObjectPtr<UCoreTestPart> Weak(Old);
+	const int32 OldIndex = (int32)Old->GetUniqueID();
+	Old->MarkAsGarbage();
+	CollectGarbage();
+
+	// The slot freed last is taken first.
+	UCoreTestPart* Newcomer = NewObject<UCoreTestPart>(Package, FName(TEXT("Old")));
+	ASSERT_EQ((int32)Newcomer->GetUniqueID(), OldIndex);
+	EXPECT_EQ(Weak.Get(), nullptr);
+	EXPECT_EQ(Weak.Get(true), nullptr);
+	EXPECT_TRUE(Weak.IsStale());
+	EXPECT_NE(Weak, TWeakObjectPtr<UCoreTestPart>(Newcomer));
+	EXPECT_EQ(TWeakObjectPtr<UCoreTestPart>(Newcomer).Get(), Newcomer);
+}
+
+TEST_F(CoreUObjectLifetime, ACollectionFreesWhatWasMarkedSinceTheLastOneWithItsInnersAndNothingElse)
+{
+	UCoreTestPart* Marked = NewObject<UCoreTestPart>(Package, FName(TEXT("Marked")));
+	NewObject<UCoreTestPart>(Marked, FName(TEXT("Inside")));
+	UCoreTestPart* Unmarked = NewObject<UCoreTestPart>(Package, FName(TEXT("Unmarked")));
+	UCoreTestPart* Forgiven = NewObject<UCoreTestPart>(Package, FName(TEXT("Forgiven")));
+	UCoreTestPart* Twice = NewObject<UCoreTestPart>(Package, FName(TEXT("Twice")));
+	UCoreTestPart* InsideUnmarked = NewObject<UCoreTestPart>(Unmarked, FName(TEXT("InsideUnmarked")));
+
+	Marked->MarkAsGarbage();
+	Forgiven->MarkAsGarbage();
+	Forgiven->ClearGarbage();
+	Twice->MarkAsGarbage();
+	Twice->ClearGarbage();
+	Twice->MarkAsGarbage();
+	// Created inside an object already marked: it goes with it.
+	NewObject<UCoreTestPart>(Marked, FName(TEXT("Late")));
+	CollectGarbage();
+
+	// Each phase in reverse creation order, each object once.
+	EXPECT_EQ(UCoreTestPart::DestroyLog,
+			  (TArray<FString>{TEXT("BeginDestroy Late"), TEXT("BeginDestroy Twice"), TEXT("BeginDestroy Inside"),
+							   TEXT("BeginDestroy Marked"), TEXT("FinishDestroy Late"), TEXT("FinishDestroy Twice"),
+							   TEXT("FinishDestroy Inside"), TEXT("FinishDestroy Marked")}));
+	for (UCoreTestPart* Survivor : {Unmarked, Forgiven, InsideUnmarked})
+	{
+		EXPECT_TRUE(IsValid(Survivor)) << TCHAR_TO_UTF8(*Survivor->GetName());
+	}
+	EXPECT_EQ(FindObject<UCoreTestPart>(Package, TEXT("Unmarked")), Unmarked);
+
+	// What was collected is not collected again; what is marked later is.
+	UCoreTestPart::DestroyLog.Empty();
+	CollectGarbage();
+	EXPECT_TRUE(UCoreTestPart::DestroyLog.IsEmpty());
+	Unmarked->MarkAsGarbage();
+	CollectGarbage();
+	EXPECT_EQ(UCoreTestPart::DestroyLog,
+			  (TArray<FString>{TEXT("BeginDestroy InsideUnmarked"), TEXT("BeginDestroy Unmarked"),
+							   TEXT("FinishDestroy InsideUnmarked"), TEXT("FinishDestroy Unmarked")}));
+	EXPECT_TRUE(IsValid(Forgiven));
+}
+
+TEST_F(CoreUObjectLifetime, ManyCreateAndDestroyCyclesLeaveTheObjectArrayAsLargeAsOneCycleNeeds)
+{
+	const auto RunCycle = [this]()
+	{
+		for (int32 Index = 0; Index < 200; ++Index)
+		{
+			UCoreTestObject* Object = NewObject<UCoreTestObject>(Package);
+			NewObject<UCoreTestPart>(Object->Part);
+			Object->MarkAsGarbage();
+		}
+		CollectGarbage();
+	};
+	const int32 LiveBefore = GUObjectArray.GetObjectArrayNumMinusAvailable();
+	RunCycle();
+	const int32 SlotsAfterOneCycle = GUObjectArray.GetObjectArrayNum();
+	for (int32 Cycle = 0; Cycle < 500; ++Cycle)
+	{
+		RunCycle();
+	}
+	EXPECT_EQ(GUObjectArray.GetObjectArrayNum(), SlotsAfterOneCycle);
+	EXPECT_EQ(GUObjectArray.GetObjectArrayNumMinusAvailable(), LiveBefore);
+}

@@ -232,3 +232,113 @@ TEST_F(FActorLifecycle, ADestroyedComponentStopsTickingLeavesItsOwnerAndIsFreedA
 	Test.Step();
 	EXPECT_EQ(Journal(), (TArray<FString>{TEXT("Owner.Tick"), TEXT("Owner.Late.Tick")})) << Journal();
 }
+
+TEST_F(FActorLifecycle, ComponentsChangedByAComponentsTickTickAsTheyWereWhenTheFrameReachedThem)
+{
+	// The owner's components are Ticker, Second and Third, in that order; one of them changes the set as it
+	// ticks. The rest of that frame ticks the components that were there (less any destroyed); a component
+	// registered during it ticks from the next frame.
+	struct FCase
+	{
+		const char* What;
+		int32 Changer;
+		TFunction<void(ATestRecordingActor*, UTestTickComponent* const*)> Change;
+		TArray<FString> ThisFrame;
+		TArray<FString> NextFrame;
+	};
+	const FCase Cases[] = {
+		{"destroys itself",
+		 0,
+		 [](ATestRecordingActor*, UTestTickComponent* const* C) { C[0]->DestroyComponent(); },
+		 {TEXT("Ticker"), TEXT("Second"), TEXT("Third")},
+		 {TEXT("Second"), TEXT("Third")}},
+		{"destroys an earlier one",
+		 1,
+		 [](ATestRecordingActor*, UTestTickComponent* const* C) { C[0]->DestroyComponent(); },
+		 {TEXT("Ticker"), TEXT("Second"), TEXT("Third")},
+		 {TEXT("Second"), TEXT("Third")}},
+		{"destroys a later one",
+		 0,
+		 [](ATestRecordingActor*, UTestTickComponent* const* C) { C[1]->DestroyComponent(); },
+		 {TEXT("Ticker"), TEXT("Third")},
+		 {TEXT("Ticker"), TEXT("Third")}},
+		{"registers a new one",
+		 1,
+		 [](ATestRecordingActor* Owner, UTestTickComponent* const*) {
+			 NewObject<UTestTickComponent>(Owner, UTestTickComponent::StaticClass(), TEXT("Late"))->RegisterComponent();
+		 },
+		 {TEXT("Ticker"), TEXT("Second"), TEXT("Third")},
+		 {TEXT("Ticker"), TEXT("Second"), TEXT("Third"), TEXT("Late")}},
+	};
+	Test.BeginPlay();
+	for (const FCase& Case : Cases)
+	{
+		SCOPED_TRACE(Case.What);
+		ATestRecordingActor* const Actor = Test.Spawn<ATestRecordingActor>();
+		UTestTickComponent* Components[3] = {Actor->TickComponent, nullptr, nullptr};
+		for (int32 Index = 1; Index < 3; ++Index)
+		{
+			Components[Index] = NewObject<UTestTickComponent>(Actor, UTestTickComponent::StaticClass(),
+															  Index == 1 ? TEXT("Second") : TEXT("Third"));
+			Components[Index]->RegisterComponent();
+		}
+		Components[Case.Changer]->OnTickHook =
+			[&Case, Actor, &Components, bChanged = false](UTestTickComponent*) mutable
+		{
+			if (!bChanged)
+			{
+				bChanged = true;
+				Case.Change(Actor, Components);
+			}
+		};
+		const auto ComponentTicks = [Actor]()
+		{
+			TArray<FString> Ticks;
+			for (const FString& Line : FTestJournal::Get().GetEntries())
+			{
+				const FString Prefix = Actor->GetName() + TEXT(".");
+				if (Line.StartsWith(Prefix) && Line.EndsWith(TEXT(".Tick")) && Line != Prefix + TEXT("Tick"))
+				{
+					Ticks.Add(Line.Mid(Prefix.Len(), Line.Len() - Prefix.Len() - 5));
+				}
+			}
+			FTestJournal::Get().Clear();
+			return Ticks;
+		};
+
+		FTestJournal::Get().Clear();
+		Test.Step();
+		EXPECT_EQ(ComponentTicks(), Case.ThisFrame);
+		Test.Step();
+		EXPECT_EQ(ComponentTicks(), Case.NextFrame);
+		Actor->Destroy();
+		Test.Step();
+	}
+}
+
+TEST_F(FActorLifecycle, FramesOfSpawningAndDestroyingLeaveTheObjectArrayAsLargeAsOneFrameNeeds)
+{
+	Test.BeginPlay();
+	const auto RunFrame = [this]()
+	{
+		for (int32 Index = 0; Index < 100; ++Index)
+		{
+			Test.Spawn<ATestRecordingActor>()->OnTickHook = [](ATestRecordingActor* Self)
+			{
+				Self->Destroy();
+			};
+		}
+		Test.Step();
+		Test.Step();
+	};
+	RunFrame();
+	const int32 Slots = GUObjectArray.GetObjectArrayNum();
+	const int32 Live = GUObjectArray.GetObjectArrayNumMinusAvailable();
+	for (int32 Frame = 0; Frame < 200; ++Frame)
+	{
+		RunFrame();
+	}
+	EXPECT_EQ(GUObjectArray.GetObjectArrayNum(), Slots);
+	EXPECT_EQ(GUObjectArray.GetObjectArrayNumMinusAvailable(), Live);
+	EXPECT_EQ(Test.GetWorld()->GetActorCount(), 0);
+}

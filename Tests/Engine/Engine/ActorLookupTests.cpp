@@ -122,3 +122,36 @@ TEST_F(FActorLookup, PlayerControllersAreFoundByIndexInTheOrderTheyJoined)
 	EXPECT_EQ(UGameplayStatics::GetPlayerController(Base1, 0), Second);
 	EXPECT_EQ(Test.GetWorld()->GetFirstPlayerController(), Second);
 }
+
+TEST_F(FActorLookup, ActorsDestroyedOutOfSpawnOrderInOneFrameLeaveTheRestInSpawnOrder)
+{
+	for (AActor* const Actor : TArray<AActor*>{Derived2, Base1, Other1})
+	{
+		Actor->Destroy();
+	}
+	FTestJournal::Get().Clear();
+	Test.Step();
+	EXPECT_EQ(Journal(TEXT("Base1.Freed")).Num(), 1);
+	EXPECT_EQ(Journal(TEXT("Derived2.Freed")).Num(), 1);
+
+	Spawn<ATestDerivedActor>(TEXT("Derived3"));
+	EXPECT_EQ(AllOfClass(AActor::StaticClass()), (TArray<FString>{TEXT("Derived1"), TEXT("Base2"), TEXT("Derived3")}));
+	EXPECT_EQ(AllOfClass(ATestRecordingActor::StaticClass()),
+			  (TArray<FString>{TEXT("Derived1"), TEXT("Base2"), TEXT("Derived3")}));
+	EXPECT_EQ(AllOfClass(ATestDerivedActor::StaticClass()), (TArray<FString>{TEXT("Derived1"), TEXT("Derived3")}));
+	EXPECT_TRUE(AllOfClass(ATestOtherActor::StaticClass()).IsEmpty());
+	EXPECT_EQ(Test.GetWorld()->GetActorCount(), 3);
+
+	// The tick order lost only the destroyed ones.
+	FTestJournal::Get().Clear();
+	Test.Step();
+	TArray<FString> ActorTicks;
+	for (const FString& Entry : Journal())
+	{
+		if (Entry.EndsWith(TEXT(".Tick")) && !Entry.Contains(TEXT("Ticker")))
+		{
+			ActorTicks.Add(Entry);
+		}
+	}
+	EXPECT_EQ(ActorTicks, (TArray<FString>{TEXT("Derived1.Tick"), TEXT("Base2.Tick"), TEXT("Derived3.Tick")}));
+}

@@ -33,4 +33,8 @@ void UTestTickComponent::TickComponent(const float DeltaTime, const ELevelTick T
 {
 	Super::TickComponent(DeltaTime, TickType, ThisTickFunction);
 	Record(TEXT("Tick"));
+	if (OnTickHook)
+	{
+		OnTickHook(this);
+	}
 }

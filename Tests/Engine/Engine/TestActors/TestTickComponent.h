@@ -18,6 +18,9 @@ public:
 	virtual void TickComponent(float DeltaTime, ELevelTick TickType,
 							   FActorComponentTickFunction* ThisTickFunction) override;
 
+	// Run after the tick is recorded.
+	TFunction<void(UTestTickComponent*)> OnTickHook;
+
 private:
 	void Record(const TCHAR* Event) const;
 };

@@ -1,5 +1,6 @@
 // Destruction of marked objects. There is no reachability analysis: an object dies when it, or an object
-// in its outer chain, has been marked as garbage.
+// in its outer chain, has been marked as garbage. A collection starts from the objects marked since the last
+// one, so its cost follows what was marked, not how many objects live.
 #include "ObjectInternals.h"
 #include "UObject/Class.h"
 #include "UObject/UObjectGlobals.h"
@@ -13,56 +14,86 @@ UObject* ObjectAt(const FUObjectItem& Item)
 	return (UObject*)Item.Object;
 }
 
-bool IsKeptByFlags(const UObject* Object, EObjectFlags KeepFlags, const TSet<const UObject*>& KeptOuters)
+// Every object marked since the last collection, and every object inside one, found through the lists of
+// inner objects (an object under construction has no inners yet and is left for a later collection).
+TArray<int32> GatherMarkedObjectsAndInners()
 {
-	return (KeepFlags != RF_NoFlags && Object->HasAnyFlags(KeepFlags)) || KeptOuters.Contains(Object);
-}
-
-// The live objects to destroy now, in creation order.
-TArray<UObject*> GatherDoomedObjects(EObjectFlags KeepFlags)
-{
-	// An object kept by its flags keeps its outers, so it never outlives them.
-	TSet<const UObject*> KeptOuters;
-	if (KeepFlags != RF_NoFlags)
+	TArray<int32> Pending;
+	GUObjectArray.TakeMarkedObjects(Pending);
+	TArray<int32> Gathered;
+	while (Pending.Num() > 0)
 	{
-		for (int32 Index = GUObjectArray.GetFirstLiveIndex(); Index != INDEX_NONE;
-			 Index = GUObjectArray.IndexToObject(Index)->NextLive)
-		{
-			const FUObjectItem& Item = *GUObjectArray.IndexToObject(Index);
-			if (Item.HasAnyFlags(EInternalObjectFlags::PendingConstruction) || !ObjectAt(Item)->HasAnyFlags(KeepFlags))
-			{
-				continue;
-			}
-			for (const UObject* Outer = ObjectAt(Item)->GetOuter(); Outer; Outer = Outer->GetOuter())
-			{
-				KeptOuters.Add(Outer);
-			}
-		}
-	}
-
-	TArray<UObject*> Doomed;
-	for (int32 Index = GUObjectArray.GetFirstLiveIndex(); Index != INDEX_NONE;
-		 Index = GUObjectArray.IndexToObject(Index)->NextLive)
-	{
-		const FUObjectItem& Item = *GUObjectArray.IndexToObject(Index);
-		if (Item.HasAnyFlags(EInternalObjectFlags::PendingConstruction))
+		const int32 Index = Pending.Pop(EAllowShrinking::No);
+		FUObjectItem& Item = *GUObjectArray.IndexToObject(Index);
+		if (Item.HasAnyFlags(EInternalObjectFlags::Gathered))
 		{
 			continue;
 		}
-		bool bDoomed = false;
-		for (const UObject* Object = ObjectAt(Item); Object && !bDoomed; Object = Object->GetOuter())
+		Item.Flags |= EInternalObjectFlags::Gathered;
+		Gathered.Add(Index);
+		for (int32 Inner = Item.FirstInner; Inner != INDEX_NONE;
+			 Inner = GUObjectArray.IndexToObject(Inner)->NextSibling)
 		{
-			if (IsKeptByFlags(Object, KeepFlags, KeptOuters) && Object == ObjectAt(Item))
+			if (!GUObjectArray.IndexToObject(Inner)->HasAnyFlags(EInternalObjectFlags::PendingConstruction))
 			{
-				break;
+				Pending.Add(Inner);
 			}
-			const FUObjectItem* ChainItem = GetObjectItem(Object);
-			bDoomed = ChainItem && ChainItem->IsGarbage();
 		}
-		if (bDoomed)
+	}
+	return Gathered;
+}
+
+// Leaves out of the gathered objects those kept by KeepFlags, and their outers (an object kept by its flags
+// keeps its outers, so it never outlives them). A kept object that is marked waits for a later collection.
+void ReleaseKeptObjects(TArray<int32>& Gathered, EObjectFlags KeepFlags)
+{
+	if (KeepFlags == RF_NoFlags)
+	{
+		return;
+	}
+	TSet<const UObject*> Kept;
+	for (const int32 Index : Gathered)
+	{
+		const UObject* Object = ObjectAt(*GUObjectArray.IndexToObject(Index));
+		if (Object->HasAnyFlags(KeepFlags))
 		{
-			Doomed.Add(ObjectAt(Item));
+			for (const UObject* KeptObject = Object; KeptObject; KeptObject = KeptObject->GetOuter())
+			{
+				Kept.Add(KeptObject);
+			}
 		}
+	}
+	Gathered.RemoveAll(
+		[&Kept](const int32 Index)
+		{
+			FUObjectItem& Item = *GUObjectArray.IndexToObject(Index);
+			if (!Kept.Contains(ObjectAt(Item)))
+			{
+				return false;
+			}
+			Item.Flags &= ~EInternalObjectFlags::Gathered;
+			if (Item.IsGarbage())
+			{
+				GUObjectArray.RelistMarked(Index);
+			}
+			return true;
+		});
+}
+
+// The live objects to destroy now, in creation order: the marked ones and everything inside them.
+TArray<UObject*> GatherDoomedObjects(EObjectFlags KeepFlags)
+{
+	TArray<int32> Gathered = GatherMarkedObjectsAndInners();
+	ReleaseKeptObjects(Gathered, KeepFlags);
+	// Serial numbers are handed out in creation order.
+	Gathered.Sort(
+		[](const int32 A, const int32 B)
+		{ return GUObjectArray.IndexToObject(A)->SerialNumber < GUObjectArray.IndexToObject(B)->SerialNumber; });
+	TArray<UObject*> Doomed;
+	Doomed.Reserve(Gathered.Num());
+	for (const int32 Index : Gathered)
+	{
+		Doomed.Add(ObjectAt(*GUObjectArray.IndexToObject(Index)));
 	}
 	return Doomed;
 }

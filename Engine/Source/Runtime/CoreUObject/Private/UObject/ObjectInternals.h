@@ -35,6 +35,7 @@ struct FObjectIdentityAccess
 // The hash of objects by (outer, name): every allocated object with an outer or a name is in it until
 // it is destroyed; lookups leave out objects marked as garbage.
 // Objects are hashed by their index in the object array, as they are hashed before they are constructed.
+// Hashing also records the object among the inners of its outer, which a collection follows.
 void HashObject(int32 Index, const UObject* Outer, FName Name);
 void UnhashObject(int32 Index, const UObject* Outer, FName Name);
 // The index of every hashed object of that outer and name, in the order they were hashed.
@@ -44,5 +45,13 @@ void FindObjectsInHash(const UObject* Outer, FName Name, TArray<int32>& OutIndic
 void ForgetUniqueNames(const UObject* Outer);
 
 // The item of a constructed object in the object array.
-FUObjectItem* GetObjectItem(const UObjectBase* Object);
+FORCEINLINE FUObjectItem* GetObjectItem(const UObjectBase* Object)
+{
+	if (!Object)
+	{
+		return nullptr;
+	}
+	FUObjectItem* Item = GUObjectArray.IndexToObject(FObjectIdentityAccess::GetIndex(Object));
+	return Item && Item->Object == Object ? Item : nullptr;
+}
 } // namespace UE::CoreUObject::Private

@@ -87,6 +87,26 @@ void FScriptDelegate::ProcessDelegateInternal(void* Parameters) const
 	BoundObject->ProcessEvent(BoundObject->FindFunctionChecked(FunctionName), Parameters);
 }
 
+FMulticastScriptDelegate::FMulticastScriptDelegate(const FMulticastScriptDelegate& Other)
+	: InvocationList(Other.InvocationList)
+{
+}
+
+FMulticastScriptDelegate& FMulticastScriptDelegate::operator=(const FMulticastScriptDelegate& Other)
+{
+	if (this != &Other)
+	{
+		DetachFromBroadcasts(/*bCopyBindings*/ false);
+		InvocationList = Other.InvocationList;
+	}
+	return *this;
+}
+
+FMulticastScriptDelegate::~FMulticastScriptDelegate()
+{
+	checkf(NumBroadcasts == 0, TEXT("A multicast delegate was destroyed by one of its own handlers"));
+}
+
 bool FMulticastScriptDelegate::IsBound() const
 {
 	for (const FScriptDelegate& Delegate : InvocationList)
@@ -119,6 +139,7 @@ bool FMulticastScriptDelegate::Contains(const UObject* InObject, FName InFunctio
 void FMulticastScriptDelegate::Add(const FScriptDelegate& InDelegate)
 {
 	CompactInvocationList();
+	DetachFromBroadcasts(/*bCopyBindings*/ true);
 	InvocationList.Add(InDelegate);
 }
 
@@ -127,13 +148,19 @@ void FMulticastScriptDelegate::AddUnique(const FScriptDelegate& InDelegate)
 	CompactInvocationList();
 	if (!InvocationList.Contains(InDelegate))
 	{
+		DetachFromBroadcasts(/*bCopyBindings*/ true);
 		InvocationList.Add(InDelegate);
 	}
 }
 
 void FMulticastScriptDelegate::Remove(const FScriptDelegate& InDelegate)
 {
-	InvocationList.RemoveSingle(InDelegate);
+	const int32 Index = InvocationList.Find(InDelegate);
+	if (Index != INDEX_NONE)
+	{
+		DetachFromBroadcasts(/*bCopyBindings*/ true);
+		InvocationList.RemoveAt(Index);
+	}
 	CompactInvocationList();
 }
 
@@ -144,6 +171,7 @@ void FMulticastScriptDelegate::Remove(const UObject* InObject, FName InFunctionN
 		const FScriptDelegate& Delegate = InvocationList[Index];
 		if (Delegate.GetFunctionName() == InFunctionName && Delegate.IsBoundToObjectEvenIfUnreachable(InObject))
 		{
+			DetachFromBroadcasts(/*bCopyBindings*/ true);
 			InvocationList.RemoveAt(Index);
 			break;
 		}
@@ -157,6 +185,7 @@ void FMulticastScriptDelegate::RemoveAll(const UObject* Object)
 	{
 		if (InvocationList[Index].IsBoundToObjectEvenIfUnreachable(Object))
 		{
+			DetachFromBroadcasts(/*bCopyBindings*/ true);
 			InvocationList.RemoveAt(Index);
 		}
 	}
@@ -165,6 +194,7 @@ void FMulticastScriptDelegate::RemoveAll(const UObject* Object)
 
 void FMulticastScriptDelegate::Clear()
 {
+	DetachFromBroadcasts(/*bCopyBindings*/ false);
 	InvocationList.Empty();
 }
 
@@ -193,15 +223,29 @@ FString FMulticastScriptDelegate::ToString() const
 
 void FMulticastScriptDelegate::ProcessMulticastDelegateInternal(void* Parameters) const
 {
-	const TArray<FScriptDelegate> Snapshot = InvocationList;
-	for (const FScriptDelegate& Delegate : Snapshot)
+	// A handler that changes the list moves this memory into DetachedLists, which keeps it where it is.
+	const FScriptDelegate* const Bindings = InvocationList.GetData();
+	const int32 NumBindings = InvocationList.Num();
+	const uint32 Generation = ListGeneration;
+	++NumBroadcasts;
+	++NumBroadcastsOnList;
+	for (int32 Index = 0; Index < NumBindings; ++Index)
 	{
+		const FScriptDelegate& Delegate = Bindings[Index];
 		UObject* Object = Delegate.GetUObject();
 		if (!Object)
 		{
 			continue;
 		}
 		Object->ProcessEvent(Object->FindFunctionChecked(Delegate.GetFunctionName()), Parameters);
+	}
+	if (Generation == ListGeneration)
+	{
+		--NumBroadcastsOnList;
+	}
+	if (--NumBroadcasts == 0)
+	{
+		DetachedLists.Reset();
 	}
 	CompactInvocationList();
 }
@@ -212,7 +256,24 @@ void FMulticastScriptDelegate::CompactInvocationList() const
 	{
 		if (InvocationList[Index].IsCompactable())
 		{
+			DetachFromBroadcasts(/*bCopyBindings*/ true);
 			InvocationList.RemoveAt(Index);
 		}
 	}
+}
+
+void FMulticastScriptDelegate::DetachFromBroadcasts(const bool bCopyBindings) const
+{
+	if (NumBroadcastsOnList == 0)
+	{
+		return;
+	}
+	TArray<FScriptDelegate>& Detached = DetachedLists.Emplace_GetRef(MoveTemp(InvocationList));
+	InvocationList = TArray<FScriptDelegate>();
+	if (bCopyBindings)
+	{
+		InvocationList = Detached;
+	}
+	NumBroadcastsOnList = 0;
+	++ListGeneration;
 }

@@ -7,6 +7,16 @@
 
 FUObjectArray GUObjectArray;
 
+void FUObjectIndexStack::Push(const int32 Index)
+{
+	if (Num == Max)
+	{
+		Max = Max ? Max * 2 : 1024;
+		Data = (int32*)FMemory::Realloc(Data, sizeof(int32) * Max);
+	}
+	Data[Num++] = Index;
+}
+
 void FUObjectArray::Grow()
 {
 	const int32 NewMax = MaxSlots ? MaxSlots * 2 : 4096;
@@ -21,9 +31,9 @@ void FUObjectArray::Grow()
 int32 FUObjectArray::AllocateUObjectIndex(UObjectBase* Object)
 {
 	int32 Index;
-	if (NumFreeSlots > 0)
+	if (FreeSlots.Num > 0)
 	{
-		Index = FreeSlots[--NumFreeSlots];
+		Index = FreeSlots.Pop();
 	}
 	else
 	{
@@ -73,25 +83,15 @@ void FUObjectArray::FreeUObjectIndex(int32 Index)
 	{
 		LastLive = Item.PrevLive;
 	}
+	UnlinkFromOuter(Item, Index);
+	while (Item.FirstInner != INDEX_NONE)
+	{
+		const int32 Inner = Item.FirstInner;
+		UnlinkFromOuter(Items[Inner], Inner);
+	}
 	Item = FUObjectItem();
 	--NumLive;
-
-	if (NumFreeSlots == MaxFreeSlots)
-	{
-		MaxFreeSlots = MaxFreeSlots ? MaxFreeSlots * 2 : 1024;
-		FreeSlots = (int32*)FMemory::Realloc(FreeSlots, sizeof(int32) * MaxFreeSlots);
-	}
-	FreeSlots[NumFreeSlots++] = Index;
-}
-
-FUObjectItem* FUObjectArray::IndexToObject(int32 Index)
-{
-	return (Index >= 0 && Index < NumSlots && Items[Index].Object) ? &Items[Index] : nullptr;
-}
-
-const FUObjectItem* FUObjectArray::IndexToObject(int32 Index) const
-{
-	return const_cast<FUObjectArray*>(this)->IndexToObject(Index);
+	FreeSlots.Push(Index);
 }
 
 int32 FUObjectArray::ObjectToIndex(const UObjectBase* Object) const
@@ -99,12 +99,101 @@ int32 FUObjectArray::ObjectToIndex(const UObjectBase* Object) const
 	return Object ? (int32)Object->GetUniqueID() : INDEX_NONE;
 }
 
-UObjectBase* FUObjectArray::GetObjectIfValid(int32 Index, int32 SerialNumber) const
+void FUObjectArray::UnlinkFromOuter(FUObjectItem& Item, const int32 Index)
 {
-	const FUObjectItem* Item = IndexToObject(Index);
-	if (!Item || Item->SerialNumber != SerialNumber || Item->IsGarbage())
+	if (Item.OuterIndex == INDEX_NONE)
 	{
-		return nullptr;
+		return;
 	}
-	return Item->Object;
+	if (Item.PrevSibling != INDEX_NONE)
+	{
+		Items[Item.PrevSibling].NextSibling = Item.NextSibling;
+	}
+	else
+	{
+		Items[Item.OuterIndex].FirstInner = Item.NextSibling;
+	}
+	if (Item.NextSibling != INDEX_NONE)
+	{
+		Items[Item.NextSibling].PrevSibling = Item.PrevSibling;
+	}
+	Item.OuterIndex = INDEX_NONE;
+	Item.PrevSibling = INDEX_NONE;
+	Item.NextSibling = INDEX_NONE;
+}
+
+void FUObjectArray::SetOuterIndex(const int32 Index, const int32 OuterIndex)
+{
+	checkf(IndexToObject(Index), TEXT("Setting the outer of object slot %d, which is not in use"), Index);
+	checkf(OuterIndex == INDEX_NONE || IndexToObject(OuterIndex), TEXT("Object slot %d is not in use"), OuterIndex);
+	FUObjectItem& Item = Items[Index];
+	UnlinkFromOuter(Item, Index);
+	if (OuterIndex == INDEX_NONE)
+	{
+		return;
+	}
+	FUObjectItem& Outer = Items[OuterIndex];
+	Item.OuterIndex = OuterIndex;
+	Item.NextSibling = Outer.FirstInner;
+	if (Outer.FirstInner != INDEX_NONE)
+	{
+		Items[Outer.FirstInner].PrevSibling = Index;
+	}
+	Outer.FirstInner = Index;
+}
+
+void FUObjectArray::MarkAsGarbage(const int32 Index)
+{
+	FUObjectItem* Item = IndexToObject(Index);
+	if (!Item)
+	{
+		return;
+	}
+	Item->Flags |= EInternalObjectFlags::Garbage;
+	RelistMarked(Index);
+}
+
+void FUObjectArray::ClearGarbage(const int32 Index)
+{
+	if (FUObjectItem* Item = IndexToObject(Index))
+	{
+		Item->Flags &= ~EInternalObjectFlags::Garbage;
+	}
+}
+
+void FUObjectArray::RelistMarked(const int32 Index)
+{
+	FUObjectItem& Item = Items[Index];
+	if (!Item.HasAnyFlags(EInternalObjectFlags::MarkedListed))
+	{
+		Item.Flags |= EInternalObjectFlags::MarkedListed;
+		MarkedSlots.Push(Index);
+	}
+}
+
+void FUObjectArray::TakeMarkedObjects(TArray<int32>& OutIndices)
+{
+	const int32 NumMarked = MarkedSlots.Num;
+	MarkedSlots.Num = 0;
+	for (int32 Entry = 0; Entry < NumMarked; ++Entry)
+	{
+		const int32 Index = MarkedSlots.Data[Entry];
+		FUObjectItem* Item = IndexToObject(Index);
+		if (!Item || !Item->HasAnyFlags(EInternalObjectFlags::MarkedListed))
+		{
+			continue;
+		}
+		Item->Flags &= ~EInternalObjectFlags::MarkedListed;
+		if (!Item->IsGarbage())
+		{
+			continue;
+		}
+		if (Item->HasAnyFlags(EInternalObjectFlags::PendingConstruction))
+		{
+			// Entries before this one are consumed already, so the stack can take it back in place.
+			RelistMarked(Index);
+			continue;
+		}
+		OutIndices.Add(Index);
+	}
 }

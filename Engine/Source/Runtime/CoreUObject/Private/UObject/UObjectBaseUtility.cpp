@@ -20,17 +20,17 @@ bool UObjectBaseUtility::IsTemplate(EObjectFlags TemplateTypes) const
 
 void UObjectBaseUtility::MarkAsGarbage()
 {
-	if (FUObjectItem* Item = GetObjectItem(this))
+	if (GetObjectItem(this))
 	{
-		Item->Flags |= EInternalObjectFlags::Garbage;
+		GUObjectArray.MarkAsGarbage((int32)GetUniqueID());
 	}
 }
 
 void UObjectBaseUtility::ClearGarbage()
 {
-	if (FUObjectItem* Item = GetObjectItem(this))
+	if (GetObjectItem(this))
 	{
-		Item->Flags &= ~EInternalObjectFlags::Garbage;
+		GUObjectArray.ClearGarbage((int32)GetUniqueID());
 	}
 }
 

@@ -31,6 +31,7 @@ TMap<FObjectHashKey, TArray<int32>>& GetObjectHash()
 void HashObject(int32 Index, const UObject* Outer, FName Name)
 {
 	GetObjectHash().FindOrAdd(FObjectHashKey{Outer, Name}).Add(Index);
+	GUObjectArray.SetOuterIndex(Index, Outer ? FObjectIdentityAccess::GetIndex(Outer) : INDEX_NONE);
 }
 
 void UnhashObject(int32 Index, const UObject* Outer, FName Name)
@@ -53,16 +54,6 @@ void FindObjectsInHash(const UObject* Outer, FName Name, TArray<int32>& OutIndic
 	{
 		OutIndices.Append(*Indices);
 	}
-}
-
-FUObjectItem* GetObjectItem(const UObjectBase* Object)
-{
-	if (!Object)
-	{
-		return nullptr;
-	}
-	FUObjectItem* Item = GUObjectArray.IndexToObject(FObjectIdentityAccess::GetIndex(Object));
-	return Item && Item->Object == Object ? Item : nullptr;
 }
 
 namespace

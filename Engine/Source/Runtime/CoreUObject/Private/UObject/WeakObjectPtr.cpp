@@ -19,21 +19,6 @@ void FWeakObjectPtr::operator=(const UObject* Object)
 	}
 }
 
-UObject* FWeakObjectPtr::Get() const
-{
-	return (UObject*)GUObjectArray.GetObjectIfValid(ObjectIndex, ObjectSerialNumber);
-}
-
-UObject* FWeakObjectPtr::Get(bool bEvenIfGarbage) const
-{
-	if (!bEvenIfGarbage)
-	{
-		return Get();
-	}
-	const FUObjectItem* Item = GUObjectArray.IndexToObject(ObjectIndex);
-	return Item && Item->SerialNumber == ObjectSerialNumber ? (UObject*)Item->Object : nullptr;
-}
-
 bool FWeakObjectPtr::IsStale(bool bIncludingGarbage) const
 {
 	if (ObjectSerialNumber == 0)

@@ -63,6 +63,12 @@ private:
 class COREUOBJECT_API FMulticastScriptDelegate
 {
 public:
+	FMulticastScriptDelegate() = default;
+	// A copy takes the bindings only, never the state of a broadcast running over the original.
+	FMulticastScriptDelegate(const FMulticastScriptDelegate& Other);
+	FMulticastScriptDelegate& operator=(const FMulticastScriptDelegate& Other);
+	~FMulticastScriptDelegate();
+
 	// True when a binding's object lives.
 	bool IsBound() const;
 	bool Contains(const FScriptDelegate& InDelegate) const;
@@ -75,8 +81,9 @@ public:
 	void RemoveAll(const UObject* Object);
 	void Clear();
 
-	// Calls every live binding with the parameter block, over a copy of the list (so a handler may add or
-	// remove bindings); bindings whose object is gone are skipped and dropped.
+	// Calls every live binding with the parameter block, as the list was when the broadcast began: bindings a
+	// handler adds wait for the next broadcast, bindings it removes are still called by this one. Bindings
+	// whose object is gone are skipped and dropped.
 	template<class UObjectTemplate>
 	void ProcessMulticastDelegate(void* Parameters) const
 	{
@@ -90,8 +97,19 @@ public:
 private:
 	void ProcessMulticastDelegateInternal(void* Parameters) const;
 	void CompactInvocationList() const;
+	// Called before the list changes: while a broadcast walks the list's memory, that memory is set aside
+	// intact for it and the list continues in a copy (or empty, when it is about to be emptied anyway).
+	void DetachFromBroadcasts(bool bCopyBindings) const;
 
 	mutable TArray<FScriptDelegate> InvocationList;
+	// Lists set aside for running broadcasts, freed when the outermost broadcast ends. Broadcasts walk the
+	// list in place, so a broadcast that changes nothing costs no copy.
+	mutable TArray<TArray<FScriptDelegate>> DetachedLists;
+	// Broadcasts running, and those of them walking the memory InvocationList holds now.
+	mutable int32 NumBroadcasts = 0;
+	mutable int32 NumBroadcastsOnList = 0;
+	// Advances whenever the list is set aside, so a broadcast knows at its end which memory it walked.
+	mutable uint32 ListGeneration = 0;
 };
 
 // The parameter block size of a declared dynamic delegate: that of the generated _Parms struct of a

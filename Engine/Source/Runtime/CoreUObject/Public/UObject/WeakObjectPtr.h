@@ -2,6 +2,7 @@
 #pragma once
 
 #include "CoreMinimal.h"
+#include "UObject/UObjectArray.h"
 #include "UObject/UObjectGlobals.h"
 
 struct COREUOBJECT_API FWeakObjectPtr
@@ -18,11 +19,17 @@ struct COREUOBJECT_API FWeakObjectPtr
 		ObjectSerialNumber = 0;
 	}
 
-	// The object, while it lives and is not marked as garbage; else null.
-	UObject* Get() const;
+	// The object, while it lives and is not marked as garbage; else null. Hot: an index and a serial compare.
+	FORCEINLINE UObject* Get() const
+	{
+		return (UObject*)GUObjectArray.GetObjectIfValid(ObjectIndex, ObjectSerialNumber);
+	}
 	// With bEvenIfGarbage, also an object that is marked but not yet destroyed.
-	UObject* Get(bool bEvenIfGarbage) const;
-	bool IsValid() const { return Get() != nullptr; }
+	FORCEINLINE UObject* Get(bool bEvenIfGarbage) const
+	{
+		return (UObject*)GUObjectArray.GetObjectIfValid(ObjectIndex, ObjectSerialNumber, bEvenIfGarbage);
+	}
+	FORCEINLINE bool IsValid() const { return Get() != nullptr; }
 	// True when it was set to an object that is now gone (or marked).
 	bool IsStale(bool bIncludingGarbage = true) const;
 	// True when it was never set (or was reset).

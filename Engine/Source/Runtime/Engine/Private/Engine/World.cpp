@@ -12,6 +12,8 @@
 #include "UObject/UObjectGlobals.h"
 #include "UObject/UObjectHash.h"
 
+#include <functional>
+
 UWorld::UWorld() : TimerManager(MakeUnique<FTimerManager>()), PhysicsScene(MakeUnique<FPhysScene>()) {}
 
 // ----------------------------------------------------------------------------------------------
@@ -64,6 +66,7 @@ void UWorld::DestroyWorld(bool bInformEngineOfWorld, UWorld* NewWorld)
 	}
 	Actors.Reset();
 	ActorsByClass.Reset();
+	DestroyedActors.Reset();
 	MatchingClassesCache.Reset();
 	PlayerControllerList.Reset();
 	ControllerList.Reset();
@@ -175,14 +178,17 @@ void UWorld::Tick(const ELevelTick TickType, const float DeltaSeconds)
 void UWorld::TickPlayerInput(const float DeltaSeconds, const bool bPaused)
 {
 	// Each player controller, in the order they joined, turns its player's input into calls of what is bound.
-	const TArray<TWeakObjectPtr<APlayerController>> Controllers = PlayerControllerList;
-	for (const TWeakObjectPtr<APlayerController>& Controller : Controllers)
+	// Copied, as a handler may add or remove controllers; into a list kept from frame to frame.
+	PlayerControllerTickScratch.Reset();
+	PlayerControllerTickScratch.Append(PlayerControllerList);
+	for (const TWeakObjectPtr<APlayerController>& Controller : PlayerControllerTickScratch)
 	{
 		if (APlayerController* const PlayerController = Controller.Get())
 		{
 			PlayerController->TickPlayerInput(DeltaSeconds, bPaused);
 		}
 	}
+	PlayerControllerTickScratch.Reset();
 }
 
 void UWorld::TickActors(const ELevelTick TickType, const float DeltaSeconds, const bool bPaused,
@@ -201,35 +207,111 @@ void UWorld::TickActors(const ELevelTick TickType, const float DeltaSeconds, con
 			Actor->PrimaryActorTick.ExecuteTick(DeltaSeconds, TickType);
 		}
 
-		// The components right after their actor, in the order they were created. The list is copied: a tick
-		// may add or destroy components.
-		ComponentTickScratch = Actor->GetComponents();
-		for (UActorComponent* const Component : ComponentTickScratch)
+		// The components right after their actor, in the order they were created, as they were when the actor's
+		// tick ended: the list is walked in place, and copied into ComponentTickScratch by the actor only if a
+		// component's tick adds or removes components.
+		check(ComponentTickScratch.Num() == 0);
+		Actor->ComponentTickSnapshot = &ComponentTickScratch;
+		const int32 NumComponents = Actor->OwnedComponents.Num();
+		for (int32 ComponentIndex = 0; ComponentIndex < NumComponents; ++ComponentIndex)
 		{
 			if (Actor->IsActorBeingDestroyed())
 			{
 				break;
 			}
+			const TArray<UActorComponent*>& Components =
+				ComponentTickScratch.Num() > 0 ? ComponentTickScratch : Actor->OwnedComponents;
+			UActorComponent* const Component = Components[ComponentIndex];
 			if (Component && !Component->IsBeingDestroyed() && Component->IsRegistered() && Component->HasBegunPlay() &&
 				Component->PrimaryComponentTick.ShouldTick(bPaused))
 			{
 				Component->PrimaryComponentTick.ExecuteTick(DeltaSeconds, TickType);
 			}
 		}
+		Actor->ComponentTickSnapshot = nullptr;
+		ComponentTickScratch.Reset();
 	}
-	ComponentTickScratch.Reset();
 }
+
+namespace
+{
+// Takes Doomed out of List, both in spawn order, keeping the order of the rest. Each doomed actor is found by
+// a binary search and the rest moves down in runs, so the cost follows what was destroyed rather than reading
+// every actor.
+template<typename TIsSpawnedEarlier>
+void RemoveSpawnOrderedActors(TArray<AActor*>& List, AActor* const* Doomed, const int32 NumDoomed,
+							  const TIsSpawnedEarlier& IsSpawnedEarlier)
+{
+	int32 Write = INDEX_NONE;
+	int32 Read = 0;
+	for (int32 DoomedIndex = 0; DoomedIndex < NumDoomed; ++DoomedIndex)
+	{
+		const AActor* const Actor = Doomed[DoomedIndex];
+		int32 Low = Read;
+		int32 High = List.Num();
+		while (Low < High)
+		{
+			const int32 Middle = Low + (High - Low) / 2;
+			if (IsSpawnedEarlier(*List[Middle], *Actor))
+			{
+				Low = Middle + 1;
+			}
+			else
+			{
+				High = Middle;
+			}
+		}
+		check(Low < List.Num() && List[Low] == Actor);
+		if (Write == INDEX_NONE)
+		{
+			Write = Low;
+		}
+		else
+		{
+			FMemory::Memmove(List.GetData() + Write, List.GetData() + Read, sizeof(AActor*) * (Low - Read));
+			Write += Low - Read;
+		}
+		Read = Low + 1;
+	}
+	if (Write != INDEX_NONE)
+	{
+		const int32 NumTail = List.Num() - Read;
+		FMemory::Memmove(List.GetData() + Write, List.GetData() + Read, sizeof(AActor*) * NumTail);
+		List.SetNum(Write + NumTail, /*bAllowShrinking*/ false);
+	}
+}
+} // namespace
 
 void UWorld::FreeDestroyedActors()
 {
-	if (NumDestroyedActors > 0)
+	if (DestroyedActors.Num() > 0)
 	{
-		Actors.RemoveAll([](const AActor* Actor) { return Actor->IsActorBeingDestroyed(); });
-		for (auto& Pair : ActorsByClass)
+		const auto IsSpawnedEarlier = [](const AActor& A, const AActor& B)
 		{
-			Pair.Value.RemoveAll([](const AActor* Actor) { return Actor->IsActorBeingDestroyed(); });
+			return A.SpawnOrder < B.SpawnOrder;
+		};
+		DestroyedActors.Sort(IsSpawnedEarlier);
+		RemoveSpawnOrderedActors(Actors, DestroyedActors.GetData(), DestroyedActors.Num(), IsSpawnedEarlier);
+		// Grouped by class, each group still in spawn order, for the per-class lists.
+		DestroyedActors.Sort(
+			[&IsSpawnedEarlier](const AActor& A, const AActor& B)
+			{
+				return A.GetClass() != B.GetClass() ? std::less<const UClass*>()(A.GetClass(), B.GetClass())
+													: IsSpawnedEarlier(A, B);
+			});
+		for (int32 First = 0; First < DestroyedActors.Num();)
+		{
+			UClass* const Class = DestroyedActors[First]->GetClass();
+			int32 End = First + 1;
+			while (End < DestroyedActors.Num() && DestroyedActors[End]->GetClass() == Class)
+			{
+				++End;
+			}
+			RemoveSpawnOrderedActors(ActorsByClass.FindChecked(Class), DestroyedActors.GetData() + First, End - First,
+									 IsSpawnedEarlier);
+			First = End;
 		}
-		NumDestroyedActors = 0;
+		DestroyedActors.Reset();
 		bHasPendingGarbage = true;
 	}
 	// Destroyed actors and components, and anything else marked for destruction by then, go now.
@@ -346,7 +428,7 @@ bool UWorld::DestroyActor(AActor* Actor, bool bNetForce, bool bShouldModifyLevel
 	Actor->bActorIsBeingDestroyed = true;
 	if (Actor->bHasFinishedSpawning && Actor->SpawnOrder != 0)
 	{
-		++NumDestroyedActors;
+		DestroyedActors.Add(Actor);
 	}
 
 	Actor->Destroyed();

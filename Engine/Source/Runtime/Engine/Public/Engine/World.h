@@ -276,6 +276,9 @@ private:
 	TArray<TWeakObjectPtr<APlayerController>> PlayerControllerList;
 	TArray<TWeakObjectPtr<AController>> ControllerList;
 	TArray<UActorComponent*> ComponentTickScratch;
+	TArray<TWeakObjectPtr<APlayerController>> PlayerControllerTickScratch;
+	// Actors of the lists above destroyed during this frame, taken out of them at its end.
+	TArray<AActor*> DestroyedActors;
 	TSubclassOf<AGameModeBase> DefaultGameMode;
 	UPROPERTY(Transient)
 	TObjectPtr<AGameModeBase> AuthorityGameMode;
@@ -286,7 +289,6 @@ private:
 	double UnpausedTimeSeconds = 0.0;
 	double RealTimeSeconds = 0.0;
 	float DeltaTimeSeconds = 0.0f;
-	int32 NumDestroyedActors = 0;
 	bool bBegunPlay = false;
 	bool bGamePaused = false;
 	bool bIsTearingDown = false;
