@@ -164,9 +164,14 @@ TEST(FixedCameraPlay, FitFormulaUsesOnlyItsArguments)
 		float Height;
 	};
 	const FCase Cases[] = {
-		{FVector2D(1700.0, 900.0), 60.0f, 1472.24f}, {FVector2D(1700.0, 900.0), 54.0f, 1668.22f},
-		{FVector2D(1000.0, 500.0), 60.0f, 866.03f},	 {FVector2D(1000.0, 1000.0), 60.0f, 1539.60f},
-		{FVector2D(1700.0, 900.0), 90.0f, 850.00f},	 {FVector2D(0.0, 0.0), 60.0f, 0.0f},
+		{FVector2D(1700.0, 900.0), 60.0f, 1472.24f},
+		{FVector2D(1700.0, 900.0), 54.0f, 1668.22f},
+		{FVector2D(1000.0, 500.0), 60.0f, 866.03f},
+		{FVector2D(1000.0, 1000.0), 60.0f, 1539.60f},
+		{FVector2D(1700.0, 900.0), 90.0f, 850.00f},
+		{FVector2D(0.0, 0.0), 60.0f, 0.0f},
+		// The vertical tangent taken through its angle rounds differently from the plain quotient here.
+		{FVector2D(1000.0, 1000.0), 54.0f, 1744.54f},
 	};
 	FCameraScene Scene;
 	// Members that would change the result if the formula read them.
