@@ -74,7 +74,10 @@ public:
 // single precision: the camera's result must match it to the last bit.
 float SinglePrecisionFitHeight(const FVector2D& Size, const float Fov)
 {
-	const float HorizontalTangent = tanf(Fov * 0.5f * 0.017453292f);
+	// Read at run time, so that the tangents come from the C library as the camera's do, not from the compiler
+	// folding constants with another rounding.
+	const volatile float RuntimeFov = Fov;
+	const float HorizontalTangent = tanf(RuntimeFov * 0.5f * 0.017453292f);
 	const float VerticalTangent = tanf(atanf(HorizontalTangent / 1.7777778f));
 	const float XTerm = (float)(Size.X * 0.5) / HorizontalTangent;
 	const float YTerm = (float)(Size.Y * 0.5) / VerticalTangent;
