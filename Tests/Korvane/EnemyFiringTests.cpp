@@ -114,21 +114,27 @@ TEST_F(EnemyFiring, RingsSpreadEvenlyFromPlusXTowardPlusYAllFromTheEnemysCentre)
 
 TEST_F(EnemyFiring, ARingLeavesFromWhereTheEnemyHasMovedTo)
 {
+	const FVector Start(300.0, -75.0, 40.0);
 	ASTGEnemy* const Enemy = SpawnEnemy(
-		FVector(300.0, -75.0, 40.0),
-		TEXT(R"({ "VerticalSpeed": 80, "HorizontalAmplitude": 0, "BulletsPerBurst": 3, "FireInterval": 10 })"));
+		Start,
+		TEXT(R"({ "VerticalSpeed": 80, "HorizontalAmplitude": 100, "BulletsPerBurst": 3, "FireInterval": 10 })"));
 	ASSERT_NE(Enemy, nullptr);
 	Test.BeginPlay();
 
-	const TArray<FEnemyRing> Rings = RecordRings(0.75, FiringDeltaTime);
-	ASSERT_EQ(Rings.Num(), 1);
-	// 80 units a second down the screen, every frame up to and including the ring's.
-	const FVector Moved(300.0 - 80.0 * Rings[0].GameTime, -75.0, 40.0);
-	ASSERT_LT(Moved.X, 265.0);
-	ASSERT_EQ(Rings[0].Locations.Num(), 3);
-	for (const FVector& Location : Rings[0].Locations)
+	// Frame by frame until the first ring: it leaves from where the enemy stands at the end of that frame,
+	// having moved down and swayed since it began play.
+	for (int32 Frame = 0; Frame < 16 && LiveBullets().IsEmpty(); ++Frame)
 	{
-		EXPECT_EQ(Location, Moved);
+		Test.Step(1, FiringDeltaTime);
+	}
+	const TArray<ASTGProjectile*> Ring = LiveBullets();
+	ASSERT_EQ(Ring.Num(), 3);
+	const FVector Moved = Enemy->GetActorLocation();
+	ASSERT_LT(Moved.X, Start.X);
+	ASSERT_NE(Moved.Y, Start.Y);
+	for (const ASTGProjectile* const Bullet : Ring)
+	{
+		EXPECT_EQ(Bullet->GetActorLocation(), Moved);
 	}
 }
 

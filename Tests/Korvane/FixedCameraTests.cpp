@@ -74,7 +74,10 @@ public:
 // single precision: the camera's result must match it to the last bit.
 float SinglePrecisionFitHeight(const FVector2D& Size, const float Fov)
 {
-	const float HorizontalTangent = tanf(Fov * 0.5f * 0.017453292f);
+	// Read at run time, so that the tangents come from the C library as the camera's do, not from the compiler
+	// folding constants with another rounding.
+	const volatile float RuntimeFov = Fov;
+	const float HorizontalTangent = tanf(RuntimeFov * 0.5f * 0.017453292f);
 	const float VerticalTangent = tanf(atanf(HorizontalTangent / 1.7777778f));
 	const float XTerm = (float)(Size.X * 0.5) / HorizontalTangent;
 	const float YTerm = (float)(Size.Y * 0.5) / VerticalTangent;
@@ -164,9 +167,14 @@ TEST(FixedCameraPlay, FitFormulaUsesOnlyItsArguments)
 		float Height;
 	};
 	const FCase Cases[] = {
-		{FVector2D(1700.0, 900.0), 60.0f, 1472.24f}, {FVector2D(1700.0, 900.0), 54.0f, 1668.22f},
-		{FVector2D(1000.0, 500.0), 60.0f, 866.03f},	 {FVector2D(1000.0, 1000.0), 60.0f, 1539.60f},
-		{FVector2D(1700.0, 900.0), 90.0f, 850.00f},	 {FVector2D(0.0, 0.0), 60.0f, 0.0f},
+		{FVector2D(1700.0, 900.0), 60.0f, 1472.24f},
+		{FVector2D(1700.0, 900.0), 54.0f, 1668.22f},
+		{FVector2D(1000.0, 500.0), 60.0f, 866.03f},
+		{FVector2D(1000.0, 1000.0), 60.0f, 1539.60f},
+		{FVector2D(1700.0, 900.0), 90.0f, 850.00f},
+		{FVector2D(0.0, 0.0), 60.0f, 0.0f},
+		// The vertical tangent taken through its angle rounds differently from the plain quotient here.
+		{FVector2D(1000.0, 1000.0), 54.0f, 1744.54f},
 	};
 	FCameraScene Scene;
 	// Members that would change the result if the formula read them.
