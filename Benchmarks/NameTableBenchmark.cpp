@@ -7,6 +7,7 @@
 
 #include "STGEnemySpawner.h"
 #include "STGGameDirector.h"
+#include "Kismet/GameplayStatics.h"
 #include "Support/TestPlayer.h"
 #include "Support/TestWorld.h"
 
@@ -14,14 +15,6 @@ namespace
 {
 // Longer than the measured game, so that it is still on at its end.
 constexpr float SteadyGameDuration = 400.0f;
-
-template<class T>
-T* FindPlacedActor(UWorld& World)
-{
-	TArray<AActor*> Actors;
-	World.GetActorsOfClass(T::StaticClass(), Actors);
-	return Actors.Num() > 0 ? Cast<T>(Actors[0]) : nullptr;
-}
 
 void BM_NameTableOverASteadyGame(benchmark::State& State)
 {
@@ -34,8 +27,10 @@ void BM_NameTableOverASteadyGame(benchmark::State& State)
 			State.SkipWithError(TCHAR_TO_UTF8(*Error));
 			return;
 		}
-		ASTGGameDirector* const Director = FindPlacedActor<ASTGGameDirector>(*Test.GetWorld());
-		ASTGEnemySpawner* const Spawner = FindPlacedActor<ASTGEnemySpawner>(*Test.GetWorld());
+		ASTGGameDirector* const Director =
+			Cast<ASTGGameDirector>(UGameplayStatics::GetActorOfClass(Test.GetWorld(), ASTGGameDirector::StaticClass()));
+		ASTGEnemySpawner* const Spawner =
+			Cast<ASTGEnemySpawner>(UGameplayStatics::GetActorOfClass(Test.GetWorld(), ASTGEnemySpawner::StaticClass()));
 		if (!Director || !Spawner)
 		{
 			State.SkipWithError("the Arena has no director or spawner");

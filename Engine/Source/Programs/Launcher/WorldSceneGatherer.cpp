@@ -162,10 +162,13 @@ void AddGlow(const FViewProjection& Projection, const FVector& Centre, const dou
 			 const FLinearColor& Emissive, FSceneFrame& Frame)
 {
 	const float Strength = FMath::Max(Emissive.R, FMath::Max(Emissive.G, Emissive.B));
+	if (!(Strength > 0.0f) || !FMath::IsFinite(Strength))
+	{
+		return;
+	}
 	const double PixelsPerUnit = Projection.GetPixelsPerUnit(Centre);
 	FVector2D Pixel;
-	if (!(Strength > 0.0f) || !FMath::IsFinite(Strength) || !(PixelsPerUnit > 0.0) ||
-		!Projection.Project(Centre, Pixel))
+	if (!(PixelsPerUnit > 0.0) || !Projection.Project(Centre, Pixel))
 	{
 		return;
 	}

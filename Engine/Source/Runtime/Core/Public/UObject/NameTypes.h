@@ -29,7 +29,6 @@ enum EFindName
 #define NAME_NO_NUMBER_INTERNAL 0
 #define NAME_INTERNAL_TO_EXTERNAL(x) ((x)-1)
 #define NAME_EXTERNAL_TO_INTERNAL(x) ((x) + 1)
-#define NAME_NO_NUMBER NAME_INTERNAL_TO_EXTERNAL(NAME_NO_NUMBER_INTERNAL)
 
 enum class ENameCase : uint8
 {
@@ -67,7 +66,6 @@ class FName
 public:
 	constexpr FName() = default;
 	FORCEINLINE FName(EName Name) : ComparisonIndex(FNameEntryId::FromEName(Name)) {}
-	FORCEINLINE FName(EName Name, int32 InNumber) : ComparisonIndex(FNameEntryId::FromEName(Name)), Number(InNumber) {}
 	// The same entry with another (internal) number.
 	FORCEINLINE FName(FName Other, int32 InNumber) : ComparisonIndex(Other.ComparisonIndex), Number(InNumber) {}
 	explicit FName(ENoInit) {}
@@ -95,7 +93,6 @@ public:
 	FORCEINLINE FNameEntryId GetDisplayIndex() const { return ComparisonIndex; }
 	// The internal number: NAME_NO_NUMBER_INTERNAL, or one above the printed number.
 	FORCEINLINE int32 GetNumber() const { return Number; }
-	FORCEINLINE void SetNumber(int32 InNumber) { Number = InNumber; }
 
 	// Case-insensitive unless told otherwise; a case-sensitive comparison compares spellings.
 	CORE_API bool IsEqual(const FName& Other, ENameCase CompareMethod = ENameCase::IgnoreCase) const;

@@ -103,7 +103,6 @@ bool IsOwnerAlive(const UActorComponent& Component)
 	return !Owner || (IsValid(Owner) && !Owner->IsActorBeingDestroyed());
 }
 
-// A sweep's meeting with another component: where the moving component was, and where and how it touched.
 // The buffers of the updates under way, one set for each: a handler of one may move another component, whose
 // update takes the next set while the first waits.
 class FOverlapUpdateBuffersScope
@@ -134,6 +133,7 @@ private:
 	FOverlapUpdateBuffers* Buffers = nullptr;
 };
 
+// A sweep's meeting with another component: where the moving component was, and where and how it touched.
 FHitResult MakeSweepHit(const FVector& Start, const FVector& Delta, const double Time, UPrimitiveComponent* Other,
 						const FWorldShape& OtherShape)
 {
@@ -254,8 +254,7 @@ void UPrimitiveComponent::UpdatePhysSceneEntry()
 		PhysScene->UpdateComponent(PhysSceneEntry, BoundsMin, BoundsMax);
 		return;
 	}
-	PhysSceneEntry = Scene->AddComponent(this, BoundsMin, BoundsMax);
-	PhysSceneJoinOrder = Scene->GetJoinOrder(PhysSceneEntry);
+	PhysSceneEntry = Scene->AddComponent(this, BoundsMin, BoundsMax, PhysSceneJoinOrder);
 	PhysScene = Scene;
 }
 
@@ -501,8 +500,7 @@ bool UPrimitiveComponent::UpdateOverlapsImpl(FOverlapUpdateBuffers& Buffers, con
 		std::sort(AtEndByAddress.GetData(), AtEndByAddress.GetData() + AtEndByAddress.Num());
 		for (UPrimitiveComponent* const Other : Previous)
 		{
-			if (!std::binary_search(AtEndByAddress.GetData(), AtEndByAddress.GetData() + AtEndByAddress.Num(), Other) &&
-				OverlapComponents.Contains(Other))
+			if (!std::binary_search(AtEndByAddress.GetData(), AtEndByAddress.GetData() + AtEndByAddress.Num(), Other))
 			{
 				EndOverlapWith(Other, bDoNotifies, /*bSkipNotifySelf*/ false);
 				if (IsSuperseded())

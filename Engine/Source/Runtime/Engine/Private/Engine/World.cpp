@@ -12,6 +12,7 @@
 #include "UObject/UObjectGlobals.h"
 #include "UObject/UObjectHash.h"
 
+#include <algorithm>
 #include <functional>
 
 UWorld::UWorld() : TimerManager(MakeUnique<FTimerManager>()), PhysicsScene(MakeUnique<FPhysScene>()) {}
@@ -208,77 +209,55 @@ void UWorld::TickActors(const ELevelTick TickType, const float DeltaSeconds, con
 		}
 
 		// The components right after their actor, in the order they were created, as they were when the actor's
-		// tick ended: the list is walked in place, and copied into ComponentTickScratch by the actor only if a
-		// component's tick adds or removes components.
-		check(ComponentTickScratch.Num() == 0);
-		Actor->ComponentTickSnapshot = &ComponentTickScratch;
-		const int32 NumComponents = Actor->OwnedComponents.Num();
-		for (int32 ComponentIndex = 0; ComponentIndex < NumComponents; ++ComponentIndex)
+		// tick ended: copied, as a tick may add or destroy components, into a list kept from frame to frame.
+		ComponentTickScratch.Reset();
+		ComponentTickScratch.Append(Actor->GetComponents());
+		for (UActorComponent* const Component : ComponentTickScratch)
 		{
 			if (Actor->IsActorBeingDestroyed())
 			{
 				break;
 			}
-			const TArray<UActorComponent*>& Components =
-				ComponentTickScratch.Num() > 0 ? ComponentTickScratch : Actor->OwnedComponents;
-			UActorComponent* const Component = Components[ComponentIndex];
 			if (Component && !Component->IsBeingDestroyed() && Component->IsRegistered() && Component->HasBegunPlay() &&
 				Component->PrimaryComponentTick.ShouldTick(bPaused))
 			{
 				Component->PrimaryComponentTick.ExecuteTick(DeltaSeconds, TickType);
 			}
 		}
-		Actor->ComponentTickSnapshot = nullptr;
-		ComponentTickScratch.Reset();
 	}
+	ComponentTickScratch.Reset();
 }
 
 namespace
 {
-// Takes Doomed out of List, both in spawn order, keeping the order of the rest. Each doomed actor is found by
-// a binary search and the rest moves down in runs, so the cost follows what was destroyed rather than reading
-// every actor.
+// Takes Doomed out of List, both in spawn order, keeping the order of the rest: the first doomed actor is found
+// by a binary search, and the list is compacted from there in one pass.
 template<typename TIsSpawnedEarlier>
 void RemoveSpawnOrderedActors(TArray<AActor*>& List, AActor* const* Doomed, const int32 NumDoomed,
 							  const TIsSpawnedEarlier& IsSpawnedEarlier)
 {
-	int32 Write = INDEX_NONE;
-	int32 Read = 0;
-	for (int32 DoomedIndex = 0; DoomedIndex < NumDoomed; ++DoomedIndex)
+	if (NumDoomed == 0)
 	{
-		const AActor* const Actor = Doomed[DoomedIndex];
-		int32 Low = Read;
-		int32 High = List.Num();
-		while (Low < High)
+		return;
+	}
+	AActor* const* const First =
+		std::lower_bound(List.GetData(), List.GetData() + List.Num(), Doomed[0],
+						 [&IsSpawnedEarlier](const AActor* A, const AActor* B) { return IsSpawnedEarlier(*A, *B); });
+	int32 Write = (int32)(First - List.GetData());
+	int32 DoomedIndex = 0;
+	for (int32 Read = Write; Read < List.Num(); ++Read)
+	{
+		if (DoomedIndex < NumDoomed && List[Read] == Doomed[DoomedIndex])
 		{
-			const int32 Middle = Low + (High - Low) / 2;
-			if (IsSpawnedEarlier(*List[Middle], *Actor))
-			{
-				Low = Middle + 1;
-			}
-			else
-			{
-				High = Middle;
-			}
-		}
-		check(Low < List.Num() && List[Low] == Actor);
-		if (Write == INDEX_NONE)
-		{
-			Write = Low;
+			++DoomedIndex;
 		}
 		else
 		{
-			FMemory::Memmove(List.GetData() + Write, List.GetData() + Read, sizeof(AActor*) * (Low - Read));
-			Write += Low - Read;
+			List[Write++] = List[Read];
 		}
-		Read = Low + 1;
 	}
-	if (Write != INDEX_NONE)
-	{
-		const int32 NumTail = List.Num() - Read;
-		FMemory::Memmove(List.GetData() + Write, List.GetData() + Read, sizeof(AActor*) * NumTail);
-		List.SetNum(Write + NumTail, /*bAllowShrinking*/ false);
-	}
+	check(DoomedIndex == NumDoomed);
+	List.SetNum(Write, /*bAllowShrinking*/ false);
 }
 } // namespace
 

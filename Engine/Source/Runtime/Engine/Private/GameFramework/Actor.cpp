@@ -141,32 +141,14 @@ void AActor::PostInitializeComponents()
 // ----------------------------------------------------------------------------------------------
 // Components.
 
-void AActor::KeepComponentsForTickWalk()
-{
-	// The world ticks the components as they were when it began with them; the list it walks in place is
-	// copied for it the first time it changes under the walk.
-	if (ComponentTickSnapshot && ComponentTickSnapshot->Num() == 0)
-	{
-		ComponentTickSnapshot->Append(OwnedComponents);
-	}
-}
-
 void AActor::AddOwnedComponent(UActorComponent* Component)
 {
-	if (!OwnedComponents.Contains(Component))
-	{
-		KeepComponentsForTickWalk();
-		OwnedComponents.Add(Component);
-	}
+	OwnedComponents.AddUnique(Component);
 }
 
 void AActor::RemoveOwnedComponent(UActorComponent* Component)
 {
-	if (OwnedComponents.Contains(Component))
-	{
-		KeepComponentsForTickWalk();
-		OwnedComponents.Remove(Component);
-	}
+	OwnedComponents.Remove(Component);
 	if (Component == RootComponent)
 	{
 		RootComponent = nullptr;

@@ -42,11 +42,6 @@ TArray<int32>* FPhysScene::FindCell(const int32 X, const int32 Y)
 	return IsInGrid(X, Y) ? &Grid[GridIndex(X, Y)] : OuterCells.Find(CellKey(X, Y));
 }
 
-const TArray<int32>* FPhysScene::FindCell(const int32 X, const int32 Y) const
-{
-	return IsInGrid(X, Y) ? &Grid[GridIndex(X, Y)] : OuterCells.Find(CellKey(X, Y));
-}
-
 TArray<int32>& FPhysScene::FindOrAddCell(const int32 X, const int32 Y)
 {
 	return IsInGrid(X, Y) ? Grid[GridIndex(X, Y)] : OuterCells.FindOrAdd(CellKey(X, Y));
@@ -103,7 +98,8 @@ void FPhysScene::UnlinkEntry(const int32 EntryIndex, const FCellRange* const Exc
 	}
 }
 
-int32 FPhysScene::AddComponent(UPrimitiveComponent* Component, const FVector2D& BoundsMin, const FVector2D& BoundsMax)
+int32 FPhysScene::AddComponent(UPrimitiveComponent* Component, const FVector2D& BoundsMin, const FVector2D& BoundsMax,
+							   uint64& OutJoinOrder)
 {
 	check(Component);
 	int32 EntryIndex;
@@ -116,13 +112,11 @@ int32 FPhysScene::AddComponent(UPrimitiveComponent* Component, const FVector2D& 
 		EntryIndex = Components.Add(nullptr);
 		QueryEntries.AddDefaulted();
 		CellRanges.AddDefaulted();
-		JoinOrders.Add(0);
 	}
 	Components[EntryIndex] = Component;
 	QueryEntries[EntryIndex] = FQueryEntry{FBounds{BoundsMin.X, BoundsMin.Y, BoundsMax.X, BoundsMax.Y}, 0};
 	CellRanges[EntryIndex] = GetCellRange(BoundsMin, BoundsMax);
-	JoinOrders[EntryIndex] = NextJoinOrder++;
-	++NumComponents;
+	OutJoinOrder = NextJoinOrder++;
 	LinkEntry(EntryIndex);
 	return EntryIndex;
 }
@@ -147,10 +141,7 @@ void FPhysScene::RemoveComponent(const int32 EntryIndex)
 {
 	UnlinkEntry(EntryIndex);
 	Components[EntryIndex] = nullptr;
-	CellRanges[EntryIndex] = FCellRange();
-	JoinOrders[EntryIndex] = 0;
 	FreeEntries.Add(EntryIndex);
-	--NumComponents;
 }
 
 void FPhysScene::VisitEntry(const int32 EntryIndex, const FBounds& Box,

@@ -179,7 +179,6 @@ private:
 							 bool bDeferConstruction);
 	void PostActorConstruction();
 	void MarkComponentsAsGarbage();
-	void KeepComponentsForTickWalk();
 
 	UPROPERTY(EditAnywhere, BlueprintReadOnly, Category = Rendering, meta = (AllowPrivateAccess = "true"))
 	bool bHidden = false;
@@ -191,8 +190,6 @@ private:
 	TObjectPtr<APawn> Instigator;
 
 	TArray<UActorComponent*> OwnedComponents;
-	// While the world ticks this actor's components: where the list it walks is kept if it changes.
-	TArray<UActorComponent*>* ComponentTickSnapshot = nullptr;
 	FTimerHandle TimerHandle_LifeSpanExpired;
 	// The root's transform before the spawn placed it, to place a deferred spawn again when it finishes.
 	FTransform RootTemplateTransform;

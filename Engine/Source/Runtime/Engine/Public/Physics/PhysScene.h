@@ -29,14 +29,14 @@ public:
 	FPhysScene& operator=(const FPhysScene&) = delete;
 
 	// Adds the component with its bounds and returns its entry, which names it to the scene until it leaves.
-	int32 AddComponent(UPrimitiveComponent* Component, const FVector2D& BoundsMin, const FVector2D& BoundsMax);
+	// OutJoinOrder is its rank among the components in the scene by when they joined: the order in which things
+	// found together are dealt with, the same in every run.
+	int32 AddComponent(UPrimitiveComponent* Component, const FVector2D& BoundsMin, const FVector2D& BoundsMax,
+					   uint64& OutJoinOrder);
 	// Moves the component of an entry to its new bounds.
 	void UpdateComponent(int32 EntryIndex, const FVector2D& BoundsMin, const FVector2D& BoundsMax);
 	void RemoveComponent(int32 EntryIndex);
-	// The rank of the entry's component among those in the scene by when they joined: the order in which
-	// things found together are dealt with, the same in every run.
-	uint64 GetJoinOrder(const int32 EntryIndex) const { return JoinOrders[EntryIndex]; }
-	int32 GetNumComponents() const { return NumComponents; }
+	int32 GetNumComponents() const { return Components.Num() - FreeEntries.Num(); }
 	// The entry slots there are, in use or free: they never outnumber the most components ever in at once.
 	int32 GetNumEntrySlots() const { return Components.Num(); }
 
@@ -82,7 +82,6 @@ private:
 	FCellRange GetCellRange(const FVector2D& Min, const FVector2D& Max) const;
 	// The entries of a cell: found in the flat grid or, beyond it, by key (null when it has none there).
 	TArray<int32>* FindCell(int32 X, int32 Y);
-	const TArray<int32>* FindCell(int32 X, int32 Y) const;
 	TArray<int32>& FindOrAddCell(int32 X, int32 Y);
 	// Adds the entry to the cells of its range that are not in Except (or to all), or removes it likewise.
 	void LinkEntry(int32 EntryIndex, const FCellRange* Except = nullptr);
@@ -105,9 +104,7 @@ private:
 	TArray<UPrimitiveComponent*> Components;
 	mutable TArray<FQueryEntry> QueryEntries;
 	TArray<FCellRange> CellRanges;
-	TArray<uint64> JoinOrders;
 	TArray<int32> FreeEntries;
-	int32 NumComponents = 0;
 	TArray<TArray<int32>> Grid;
 	TMap<uint64, TArray<int32>> OuterCells;
 	TArray<int32> Oversized;
